@@ -1,0 +1,34 @@
+// What every shader may read, and a few cheap sources of variety.
+uniform mat4 _ViewProjection;
+uniform vec3 _CameraPosition;
+uniform float _Time;
+
+uniform vec3 _LightDirection;  // The way the light travels.
+uniform vec3 _SunColor;
+uniform vec3 _ShadeColor;
+uniform vec3 _BounceColor;
+uniform vec3 _SkyColor;
+uniform vec3 _HorizonColor;
+uniform vec2 _Haze;  // Start distance, and 1 / the distance at which half is hidden.
+
+float Saturate(float x) { return clamp(x, 0.0, 1.0); }
+
+// 0 below the edge and 1 above it, blended over `softness` on either side.
+float Edge(float edge, float softness, float x) { return Saturate((x - edge) * (0.5 / softness) + 0.5); }
+
+float Hash(vec2 p) {
+  vec3 q = fract(p.xyx * 0.1031);
+  q += dot(q, q.yzx + 33.33);
+  return fract((q.x + q.y) * q.z);
+}
+
+// A smooth wave between -1 and 1 with period 1; far cheaper than sin on a software driver.
+float Wave(float x) {
+  float t = abs(fract(x) * 2.0 - 1.0);
+  return t * t * (6.0 - 4.0 * t) - 1.0;
+}
+
+vec3 Hazed(vec3 color, float distance) {
+  float d = max(distance - _Haze.x, 0.0) * _Haze.y;
+  return mix(color, _HorizonColor, d / (1.0 + d));
+}

@@ -1,0 +1,2 @@
+#define GRADE 1
+#include "lib/water.glsl"

@@ -1,0 +1,2 @@
+#define GRADE 0
+#include "lib/water.glsl"

@@ -1,0 +1,2 @@
+#define GRADE 2
+#include "lib/waterfall.glsl"

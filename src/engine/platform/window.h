@@ -1,0 +1,87 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/scene/service.h"
+
+struct SDL_Window;
+
+namespace Engine {
+
+struct DisplayMode {
+  int width = 0;
+  int height = 0;
+  int refreshRate = 0;  ///< Hz; 0 when unknown.
+
+  bool operator==(const DisplayMode&) const = default;
+};
+
+/// The game's window with its OpenGL ES 3.1 context. Off screen it opens only when something is drawn, and
+/// keeps the size the world was given.
+class Window : public Service {
+ public:
+  static void Describe(Type<Window>& type);
+
+  /// Throws one plain sentence when there is no display or the graphics driver is too old.
+  Window();
+  ~Window() override;
+
+  /// Makes sure that the context exists.
+  void Open();
+  /// Shows what was drawn, then waits as long as the target frame rate asks.
+  void Present();
+
+  /// In pixels.
+  IVec2 Size() const;
+  /// The part that no notch or rounded corner hides: x, y from the top left, width and height, in pixels.
+  Vec4 SafeArea() const;
+  /// Pixels hidden at the left, top, right and bottom.
+  Vec4 hiddenMargins{0};
+
+  /// The main display as the desktop uses it.
+  DisplayMode Display() const;
+  /// Each that the main display supports, smallest first.
+  std::vector<DisplayMode> DisplayModes() const;
+
+  /// The size at which the scene is drawn before it is stretched over the window; never above `Size`.
+  IVec2 RenderSize() const;
+  /// A window takes this size as far as the desktop has room. Full screen keeps the desktop's mode and
+  /// only draws the scene at this size.
+  void SetResolution(int width, int height, bool fullscreen);
+  /// What was last asked for; the window's size before that.
+  IVec2 Resolution() const { return resolution_.x > 0 ? resolution_ : Size(); }
+  bool Fullscreen() const { return fullscreen_; }
+  void SetFullscreen(bool fullscreen);
+
+  bool VSync() const { return vSync_; }
+  void SetVSync(bool on);
+  int TargetFrameRate() const { return targetFrameRate_; }
+  /// 0 or less follows the display.
+  void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+
+  bool CursorVisible() const { return cursorVisible_; }
+  void SetCursorVisible(bool visible);
+  bool CursorLocked() const { return cursorLocked_; }
+  /// A locked cursor is hidden and only reports how it moves.
+  void SetCursorLocked(bool locked);
+
+ private:
+  void Close();
+  void FitToResolution();
+  void WaitForNextFrame();
+
+  bool offscreen_;
+  IVec2 firstSize_;
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  IVec2 resolution_{0};
+  bool fullscreen_ = false;
+  bool vSync_ = false;
+  int targetFrameRate_ = 0;
+  bool cursorVisible_ = true;
+  bool cursorLocked_ = false;
+  double nextFrameAt_ = 0;
+};
+
+}  // namespace Engine

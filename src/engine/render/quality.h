@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace Engine {
+
+struct QualityLevel {
+  std::string_view name;
+  int samples;           ///< For each pixel.
+  bool smoothEdges;      ///< Anti-aliasing as a full-screen pass.
+  int stillShadowSize;   ///< Texels across the map of what never moves; 0 for none.
+  int movingShadowSize;  ///< The same for moving things near the camera.
+  float pixelError;      ///< How far a simplified mesh may stray.
+  float detailReach;     ///< A factor on every draw distance.
+};
+
+inline constexpr std::array<QualityLevel, 4> kQualityLevels{{
+    {"Low", 1, false, 0, 512, 4, 0.6f},
+    {"Medium", 1, false, 2048, 1024, 2.5f, 0.8f},
+    {"High", 1, true, 3072, 1024, 1.5f, 1},
+    {"Ultra", 4, false, 4096, 2048, 0.6f, 1.5f},
+}};
+
+}  // namespace Engine

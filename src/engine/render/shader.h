@@ -1,0 +1,41 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "engine/render/shader_properties.h"
+
+namespace Engine {
+
+/// The source of `content/shaders/<name>.glsl` and how it asks to be drawn; see docs/rendering.md.
+class Shader {
+ public:
+  enum class Blend { None, Alpha, Premultiplied, Add };
+  enum class Depth { Write, Test, Off };
+  /// The order of drawing. The sky comes between water and transparent things.
+  enum class Queue { Opaque, Water, Transparent };
+
+  struct Kernel {
+    std::string name;
+    int groupSize;  ///< Threads along x.
+  };
+
+  /// Read once and kept. Throws when there is no such file.
+  static const Shader& Find(std::string_view name);
+
+  std::string name;
+  std::string source;         ///< With its includes resolved.
+  ShaderProperties defaults;  ///< From the initialisers of its uniforms.
+  Blend blend = Blend::None;
+  Depth depth = Depth::Write;
+  Queue queue = Queue::Opaque;
+  bool twoSided = false;
+  std::vector<Kernel> kernels;
+
+ private:
+  void Read(const std::string& file, std::set<std::string>& included);
+  void ReadPragma(const std::string& line);
+  std::string TakeDefault(const std::string& line);
+};
+
+}  // namespace Engine
