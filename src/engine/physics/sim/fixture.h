@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/sim/body.h"
+#include "engine/physics/sim/shape.h"
+
+namespace Engine {
+class Collider;
+}
+
+namespace Engine::Sim {
+
+struct Pair;
+
+/// A shape placed in the world, alone or as part of a body.
+struct Fixture {
+  bool IsDynamic() const { return body && body->IsDynamic(); }
+
+  std::optional<Impact> Cast(const Sweep& sweep) const {
+    const btVector3 direction = sweep.direction * pose.getBasis();
+    auto impact = shape.Cast({pose.invXform(sweep.origin), direction, sweep.radius, sweep.length});
+    if (impact) *impact = {impact->distance, pose * impact->point, pose.getBasis() * impact->normal};
+    return impact;
+  }
+
+  std::optional<btVector3> Nearest(const btVector3& point, double reach) const {
+    auto nearest = shape.Nearest(pose.invXform(point), reach);
+    if (nearest) *nearest = pose * *nearest;
+    return nearest;
+  }
+
+  Collider* owner = nullptr;
+  Body* body = nullptr;
+  Shape shape;
+  btTransform pose = btTransform::getIdentity();
+  int layer = 0;
+  bool isTrigger = false;
+  double friction = 0;
+  double bounciness = 0;
+
+  uint64_t id = 0;  ///< Breaks every tie, so that no result depends on addresses or on the tree's shape.
+  btDbvtNode* leaf = nullptr;
+  std::vector<Pair*> pairs;
+  bool changed = false;     ///< Its pairs are due for a look.
+  bool seeksPairs = false;  ///< It may have new neighbours.
+
+  std::unique_ptr<btCollisionShape> bulletShape;  ///< Made when a contact first needs it.
+  std::unique_ptr<btCollisionObject> anchor;      ///< Stands in for the body that a static fixture lacks.
+};
+
+}  // namespace Engine::Sim

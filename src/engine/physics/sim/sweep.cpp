@@ -1,0 +1,182 @@
+#include "engine/physics/sim/sweep.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Engine::Sim {
+namespace {
+
+constexpr double kMiss = std::numeric_limits<double>::infinity();
+constexpr double kTiny = 1e-12;
+/// Lets neighbouring triangles overlap a hair, so that no ray slips through their shared edge.
+constexpr double kSeam = 1e-9;
+
+/// When a point that starts outside a ball around the origin and moves at `velocity` enters it.
+double EnterBall(const btVector3& start, const btVector3& velocity, double radius) {
+  const double a = velocity.length2();
+  const double b = start.dot(velocity);
+  const double c = start.length2() - radius * radius;
+  const double discriminant = b * b - a * c;
+  if (a < kTiny || b >= 0 || c < 0 || discriminant < 0) return kMiss;
+  return (-b - std::sqrt(discriminant)) / a;
+}
+
+/// When the sweep's centre enters the open tube around a segment.
+double EnterTube(const Sweep& sweep, const btVector3& a, const btVector3& b, double radius) {
+  const btVector3 axis = b - a;
+  const double length2 = axis.length2();
+  if (length2 < kTiny) return kMiss;
+  const btVector3 start = sweep.origin - a;
+  const double startAlong = start.dot(axis) / length2;
+  const double speedAlong = sweep.direction.dot(axis) / length2;
+  const double t = EnterBall(start - axis * startAlong, sweep.direction - axis * speedAlong, radius);
+  if (t == kMiss) return kMiss;
+  const double along = startAlong + speedAlong * t;
+  return along >= 0 && along <= 1 ? t : kMiss;
+}
+
+double EnterCapsule(const Sweep& sweep, const btVector3& a, const btVector3& b, double radius) {
+  return std::min({EnterTube(sweep, a, b, radius), EnterBall(sweep.origin - a, sweep.direction, radius),
+                   EnterBall(sweep.origin - b, sweep.direction, radius)});
+}
+
+/// The impact of a sphere that has travelled `distance` and now touches `point`.
+Impact Touching(const Sweep& sweep, double distance, const btVector3& point) {
+  return {distance, point, (sweep.At(distance) - point).safeNormalize()};
+}
+
+/// The stretch of a sweep's centre that lies inside an axis-aligned box.
+struct Span {
+  double enter = 0;
+  double leave = 0;
+  int axis = -1;  ///< The axis of the face that it enters by; -1 when it starts inside.
+};
+
+std::optional<Span> Clip(const Sweep& sweep, const btVector3& min, const btVector3& max) {
+  Span span{0, sweep.length};
+  for (int axis = 0; axis < 3; ++axis) {
+    const double low = min[axis] - sweep.radius - sweep.origin[axis];
+    const double high = max[axis] + sweep.radius - sweep.origin[axis];
+    const double speed = sweep.direction[axis];
+    if (std::abs(speed) < kTiny) {
+      if (low > 0 || high < 0) return std::nullopt;
+      continue;
+    }
+    const double enter = (speed > 0 ? low : high) / speed;
+    if (enter > span.enter) {
+      span.enter = enter;
+      span.axis = axis;
+    }
+    span.leave = std::min(span.leave, (speed > 0 ? high : low) / speed);
+    if (span.enter > span.leave) return std::nullopt;
+  }
+  return span;
+}
+
+double EnterBoxEdges(const Sweep& sweep, const btVector3& halfSize) {
+  double first = kMiss;
+  for (int axis = 0; axis < 3; ++axis) {
+    for (int corner = 0; corner < 4; ++corner) {
+      btVector3 a = halfSize;
+      if (corner & 1) a[(axis + 1) % 3] *= -1;
+      if (corner & 2) a[(axis + 2) % 3] *= -1;
+      btVector3 b = a;
+      b[axis] *= -1;
+      first = std::min(first, EnterCapsule(sweep, a, b, sweep.radius));
+    }
+  }
+  return first;
+}
+
+/// Whether a point lies over the triangle; `normal` is its unnormalised normal.
+bool IsOver(const btVector3& point, const Triangle& t, const btVector3& normal) {
+  const double slack = -kSeam * normal.length2();
+  return (t.b - t.a).cross(point - t.a).dot(normal) >= slack &&
+         (t.c - t.b).cross(point - t.b).dot(normal) >= slack &&
+         (t.a - t.c).cross(point - t.c).dot(normal) >= slack;
+}
+
+}  // namespace
+
+btVector3 NearestOnSegment(const btVector3& point, const btVector3& a, const btVector3& b) {
+  const btVector3 axis = b - a;
+  const double length2 = axis.length2();
+  if (length2 < kTiny) return a;
+  return a + axis * std::clamp((point - a).dot(axis) / length2, 0.0, 1.0);
+}
+
+btVector3 NearestOnTriangle(const btVector3& point, const Triangle& t) {
+  const btVector3 normal = (t.b - t.a).cross(t.c - t.a);
+  if (normal.length2() > kTiny * kTiny && IsOver(point, t, normal)) {
+    return point - normal * ((point - t.a).dot(normal) / normal.length2());
+  }
+  const auto nearer = [&](const btVector3& p, const btVector3& q) {
+    return p.distance2(point) < q.distance2(point);
+  };
+  return std::min({NearestOnSegment(point, t.a, t.b), NearestOnSegment(point, t.b, t.c),
+                   NearestOnSegment(point, t.c, t.a)},
+                  nearer);
+}
+
+btVector3 NearestInBox(btVector3 point, const btVector3& halfSize) {
+  point.setMin(halfSize);
+  point.setMax(-halfSize);
+  return point;
+}
+
+std::optional<Impact> SweepCapsule(const Sweep& sweep, const btVector3& a, const btVector3& b,
+                                   double radius) {
+  const double distance = EnterCapsule(sweep, a, b, radius + sweep.radius);
+  if (distance > sweep.length) return std::nullopt;
+  Impact impact = Touching(sweep, distance, NearestOnSegment(sweep.At(distance), a, b));
+  impact.point += impact.normal * radius;
+  return impact;
+}
+
+std::optional<Impact> SweepBox(const Sweep& sweep, const btVector3& halfSize) {
+  const std::optional<Span> span = Clip(sweep, -halfSize, halfSize);
+  if (!span) return std::nullopt;
+  if (span->axis >= 0) {
+    btVector3 normal(0, 0, 0);
+    normal[span->axis] = sweep.direction[span->axis] > 0 ? -1 : 1;
+    const btVector3 point = sweep.At(span->enter) - normal * sweep.radius;
+    if (NearestInBox(point, halfSize).distance2(point) < kTiny) return Impact{span->enter, point, normal};
+  }
+  const double distance = EnterBoxEdges(sweep, halfSize);
+  if (distance > sweep.length) return std::nullopt;
+  return Touching(sweep, distance, NearestInBox(sweep.At(distance), halfSize));
+}
+
+std::optional<Impact> SweepTriangle(const Sweep& sweep, const Triangle& t) {
+  const btVector3 area = (t.b - t.a).cross(t.c - t.a);
+  if (area.length2() < kTiny * kTiny) return std::nullopt;
+  const btVector3 normal = area.normalized();
+  const double approach = -sweep.direction.dot(normal);
+  const double height = (sweep.origin - t.a).dot(normal);
+  if (approach < -kSeam || height < -sweep.radius) return std::nullopt;
+
+  if (height >= sweep.radius) {
+    // Nothing of the triangle can be touched before its plane is.
+    if (approach < kTiny) return std::nullopt;
+    const double distance = (height - sweep.radius) / approach;
+    if (distance > sweep.length) return std::nullopt;
+    const btVector3 point = sweep.At(distance) - normal * sweep.radius;
+    if (IsOver(point, t, area)) return Impact{distance, point, normal};
+  }
+  if (sweep.radius == 0) return std::nullopt;
+
+  const auto edge = [&](const btVector3& from, const btVector3& to) {
+    return std::min(EnterTube(sweep, from, to, sweep.radius),
+                    EnterBall(sweep.origin - from, sweep.direction, sweep.radius));
+  };
+  const double distance = std::min({edge(t.a, t.b), edge(t.b, t.c), edge(t.c, t.a)});
+  if (distance > sweep.length) return std::nullopt;
+  return Touching(sweep, distance, NearestOnTriangle(sweep.At(distance), t));
+}
+
+bool Reaches(const Sweep& sweep, const btVector3& min, const btVector3& max) {
+  return Clip(sweep, min, max).has_value();
+}
+
+}  // namespace Engine::Sim

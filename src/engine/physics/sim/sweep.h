@@ -1,0 +1,45 @@
+#pragma once
+
+#include <LinearMath/btVector3.h>
+
+#include <optional>
+
+/// The simulation proper. It speaks Bullet's types and knows nothing of objects or components.
+namespace Engine::Sim {
+
+/// A sphere moving along a straight line; with radius 0 it is a ray.
+struct Sweep {
+  btVector3 origin;
+  btVector3 direction;  ///< Unit length.
+  double radius = 0;
+  double length = 0;
+
+  btVector3 At(double distance) const { return origin + direction * distance; }
+};
+
+/// Where a sweep first touches a surface.
+struct Impact {
+  double distance = 0;
+  btVector3 point;
+  btVector3 normal;  ///< From the surface toward the sphere's centre.
+};
+
+struct Triangle {
+  btVector3 a, b, c;  ///< The front is where (b - a) x (c - a) points.
+};
+
+btVector3 NearestOnSegment(const btVector3& point, const btVector3& a, const btVector3& b);
+btVector3 NearestOnTriangle(const btVector3& point, const Triangle& triangle);
+/// Nearest point of a solid box centred on the origin.
+btVector3 NearestInBox(btVector3 point, const btVector3& halfSize);
+
+// Closed-form sweeps. The sphere must start clear of the shape.
+std::optional<Impact> SweepCapsule(const Sweep& sweep, const btVector3& a, const btVector3& b, double radius);
+std::optional<Impact> SweepBox(const Sweep& sweep, const btVector3& halfSize);
+/// Passes through the back of the triangle.
+std::optional<Impact> SweepTriangle(const Sweep& sweep, const Triangle& triangle);
+
+/// Whether the sweep can reach the axis-aligned box; errs toward yes near its edges.
+bool Reaches(const Sweep& sweep, const btVector3& min, const btVector3& max);
+
+}  // namespace Engine::Sim

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/sim/sweep.h"
+
+namespace Engine::Sim {
+
+/// Triangles with their search tree. Colliders of any scale share one, so each query brings its scale.
+class TriangleMesh {
+ public:
+  /// Takes three indices for each triangle, and at least one triangle.
+  TriangleMesh(std::vector<btVector3> vertices, std::vector<int> indices);
+  TriangleMesh(const TriangleMesh&) = delete;
+  TriangleMesh& operator=(const TriangleMesh&) = delete;
+
+  /// The first impact; none when the sphere starts in touch with any triangle.
+  std::optional<Impact> Cast(Sweep sweep, const btVector3& scale) const;
+  /// The nearest point of the surface, when there is one within `reach`.
+  std::optional<btVector3> Nearest(const btVector3& point, double reach, const btVector3& scale) const;
+
+  btVector3 Min() const { return shape_->getLocalAabbMin(); }
+  btVector3 Max() const { return shape_->getLocalAabbMax(); }
+  btBvhTriangleMeshShape* BulletShape() const { return shape_.get(); }
+  /// A few dozen outermost vertices, which outline the convex hull.
+  std::vector<btVector3> Outline() const;
+
+ private:
+  Triangle TriangleAt(int index, const btVector3& scale) const;
+
+  std::vector<btVector3> vertices_;
+  std::vector<int> indices_;
+  btTriangleIndexVertexArray array_;
+  std::unique_ptr<btBvhTriangleMeshShape> shape_;
+};
+
+}  // namespace Engine::Sim
