@@ -72,9 +72,9 @@ class Component : public Object {
   virtual void OnLayerChanged() {}
 
   virtual void OnTriggerEnter(Collider& /*other*/) {}
-  virtual void OnTriggerStay(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
   virtual void OnCollisionEnter(const Collision&) {}
+  virtual void OnCollisionStay(const Collision&) {}
   virtual void OnCollisionExit(const Collision&) {}
   virtual void OnJointBreak(float /*force*/) {}
 

@@ -62,6 +62,8 @@ class Ref {
       : Ref(static_cast<T*>(other.Get())) {}
 
   T* Get() const { return slot_ && *slot_ == generation_ ? target_ : nullptr; }
+  /// It had a target, which is gone.
+  bool WasDestroyed() const { return slot_ && *slot_ != generation_; }
   operator T*() const { return Get(); }
   T& operator*() const { return *operator->(); }
   T* operator->() const {

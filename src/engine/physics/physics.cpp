@@ -1,0 +1,160 @@
+#include "engine/physics/physics.h"
+
+#include "engine/base/error.h"
+#include "engine/geometry/mesh_data.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joints.h"
+#include "engine/physics/notifications.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sim/convert.h"
+#include "engine/physics/sim/simulation.h"
+#include "engine/physics/sim/triangle_mesh.h"
+#include "engine/scene/type.h"
+#include "engine/scene/world.h"
+
+namespace Engine {
+
+using Sim::FromBullet;
+using Sim::ToBullet;
+
+namespace {
+
+RayHit MakeHit(const Sim::Fixture& fixture, const Sim::Impact& impact) {
+  Transform& transform = fixture.body ? fixture.body->owner->GetTransform() : fixture.owner->GetTransform();
+  return {FromBullet(impact.point), FromBullet(impact.normal), static_cast<float>(impact.distance), fixture.owner,
+          transform};
+}
+
+auto SolidsOn(LayerMask mask) {
+  return [mask](const Sim::Fixture& fixture) { return !fixture.isTrigger && mask.Contains(fixture.layer); };
+}
+
+}  // namespace
+
+ENGINE_TYPE(Physics);
+
+void Physics::Describe(Type<Physics>& type) {
+  type.Field(
+          "gravity", [](Physics&) { return Gravity(); }, [](Physics&, Vec3 gravity) { SetGravity(gravity); })
+      .Field("passesThrough", &Physics::passesThrough_, &Physics::SetPassesThrough);
+}
+
+Physics::Physics() : simulation_(std::make_unique<Sim::Simulation>()) {
+  simulation_->gravity = {0, -9.81, 0};
+  World::Current().At(Phase::Physics).Add(this, &Physics::Step);
+}
+
+Physics::~Physics() = default;
+
+Physics& Physics::Instance() { return World::Current().Get<Physics>(); }
+
+Vec3 Physics::Gravity() { return FromBullet(Instance().simulation_->gravity); }
+
+void Physics::SetGravity(Vec3 gravity) {
+  if (!IsFinite(gravity)) throw Error("gravity is not finite");
+  Instance().simulation_->gravity = ToBullet(gravity);
+}
+
+void Physics::SetLayersMeet(int a, int b, bool meet) {
+  const auto set = [meet](uint32_t& row, int layer) {
+    row = meet ? row | LayerMask::Of(layer).bits : row & ~LayerMask::Of(layer).bits;
+  };
+  set(Instance().simulation_->layersMet.at(a), b);
+  set(Instance().simulation_->layersMet.at(b), a);
+}
+
+void Physics::SetPassesThrough(const LayerTable& table) {
+  passesThrough_ = table;
+  simulation_->layersMet.fill(LayerMask::Everything().bits);
+  for (const auto& [name, mask] : table) {
+    for (int other = 0; other < Layers::kCount; ++other) {
+      if (mask.Contains(other)) SetLayersMeet(Layers::Named(name), other, false);
+    }
+  }
+}
+
+std::optional<RayHit> Physics::Raycast(const Ray& ray, float length, LayerMask mask) {
+  return SphereCast(ray, 0, length, mask);
+}
+
+std::optional<RayHit> Physics::SphereCast(const Ray& ray, float radius, float length, LayerMask mask) {
+  constexpr float kFarthest = 1e5f;
+  if (!IsFinite(ray.origin) || !IsFinite(ray.direction) || IsZero(ray.direction)) return std::nullopt;
+  if (!(radius >= 0 && radius < kFarthest && length > 0)) return std::nullopt;
+  Physics& physics = Instance();
+  physics.Sync();
+  const Sim::Sweep sweep{ToBullet(ray.origin), ToBullet(ray.direction).normalized(), radius,
+                         std::min(length, kFarthest)};
+  const auto impact = physics.simulation_->Tree().Cast(sweep, SolidsOn(mask));
+  if (!impact) return std::nullopt;
+  return MakeHit(*impact->fixture, *impact);
+}
+
+std::vector<RayHit> Physics::OverlapSphere(Vec3 centre, float radius, LayerMask mask) {
+  if (!IsFinite(Vec4(centre, radius)) || radius < 0) return {};
+  Physics& physics = Instance();
+  physics.Sync();
+  std::vector<RayHit> hits;
+  const btVector3 point = ToBullet(centre);
+  const btDbvtVolume bounds = btDbvtVolume::FromCR(point, radius);
+  for (const Sim::Fixture* fixture : physics.simulation_->Tree().Near(bounds, SolidsOn(mask))) {
+    const std::optional<btVector3> nearest = fixture->Nearest(point, radius);
+    if (!nearest) continue;
+    const btVector3 normal = ToBullet(Normalized(FromBullet(point - *nearest)));
+    hits.push_back(MakeHit(*fixture, {point.distance(*nearest), *nearest, normal}));
+  }
+  std::ranges::stable_sort(hits, {}, &RayHit::distance);
+  return hits;
+}
+
+bool Physics::CheckSphere(Vec3 centre, float radius, LayerMask mask) {
+  return !OverlapSphere(centre, radius, mask).empty();
+}
+
+void Physics::Step() {
+  Sync();
+  for (const Ref<Joint>& joint : staleJoints_) {
+    if (joint) Guarded(joint, [&] { joint->Sync(); });
+  }
+  staleJoints_.clear();
+
+  const Sim::StepReport& report = simulation_->Step(Time::kStep);
+  const Notifications notifications(report);
+  WritePoses(report);
+  notifications.Deliver();
+}
+
+void Physics::Sync() {
+  for (const Ref<Rigidbody>& body : staleBodies_) {
+    if (body) body->Sync();
+  }
+  staleBodies_.clear();
+  for (const Ref<Collider>& collider : staleColliders_) {
+    if (collider) collider->Sync();
+  }
+  staleColliders_.clear();
+}
+
+// The list grows on the way: a dynamic body that is dragged along by its parent asks to be put back.
+void Physics::WritePoses(const Sim::StepReport& report) {
+  for (const Sim::Body* body : report.moved) body->owner->QueueWrite();
+  for (size_t i = 0; i < unwritten_.size(); ++i) unwritten_[i]->WritePose();
+  unwritten_.clear();
+}
+
+std::shared_ptr<const Sim::TriangleMesh> Physics::Cook(const std::shared_ptr<const Asset>& source,
+                                                       const MeshData& data) {
+  if (data.indices.empty()) return nullptr;
+  if (const auto known = cooked_.find(source.get()); known != cooked_.end() && !known->second.source.expired()) {
+    if (auto triangles = known->second.triangles.lock()) return triangles;
+  }
+  std::erase_if(cooked_, [](const auto& entry) { return entry.second.triangles.expired(); });
+  std::vector<btVector3> vertices;
+  for (const Vec3& position : data.positions) vertices.push_back(ToBullet(position));
+  auto triangles = std::make_shared<const Sim::TriangleMesh>(
+      std::move(vertices), std::vector<int>(data.indices.begin(), data.indices.end()));
+  cooked_[source.get()] = {source, triangles};
+  return triangles;
+}
+
+}  // namespace Engine
