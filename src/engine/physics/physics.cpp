@@ -21,8 +21,8 @@ namespace {
 
 RayHit MakeHit(const Sim::Fixture& fixture, const Sim::Impact& impact) {
   Transform& transform = fixture.body ? fixture.body->owner->GetTransform() : fixture.owner->GetTransform();
-  return {FromBullet(impact.point), FromBullet(impact.normal), static_cast<float>(impact.distance), fixture.owner,
-          transform};
+  return {FromBullet(impact.point), FromBullet(impact.normal), static_cast<float>(impact.distance),
+          fixture.owner, transform};
 }
 
 auto SolidsOn(LayerMask mask) {
@@ -145,7 +145,8 @@ void Physics::WritePoses(const Sim::StepReport& report) {
 std::shared_ptr<const Sim::TriangleMesh> Physics::Cook(const std::shared_ptr<const Asset>& source,
                                                        const MeshData& data) {
   if (data.indices.empty()) return nullptr;
-  if (const auto known = cooked_.find(source.get()); known != cooked_.end() && !known->second.source.expired()) {
+  if (const auto known = cooked_.find(source.get());
+      known != cooked_.end() && !known->second.source.expired()) {
     if (auto triangles = known->second.triangles.lock()) return triangles;
   }
   std::erase_if(cooked_, [](const auto& entry) { return entry.second.triangles.expired(); });

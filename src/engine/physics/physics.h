@@ -43,11 +43,13 @@ class Physics : public Service {
   ~Physics() override;
 
   /// Casts skip the colliders that they start inside, and pass through the back of a mesh.
-  static std::optional<RayHit> Raycast(const Ray& ray, float length, LayerMask mask = LayerMask::Everything());
+  static std::optional<RayHit> Raycast(const Ray& ray, float length,
+                                       LayerMask mask = LayerMask::Everything());
   static std::optional<RayHit> SphereCast(const Ray& ray, float radius, float length,
                                           LayerMask mask = LayerMask::Everything());
   /// A sweep of length 0: the colliders that reach into the sphere with their nearest points, nearest first.
-  static std::vector<RayHit> OverlapSphere(Vec3 centre, float radius, LayerMask mask = LayerMask::Everything());
+  static std::vector<RayHit> OverlapSphere(Vec3 centre, float radius,
+                                           LayerMask mask = LayerMask::Everything());
   static bool CheckSphere(Vec3 centre, float radius, LayerMask mask = LayerMask::Everything());
 
   /// Units/s².
@@ -77,7 +79,8 @@ class Physics : public Service {
   void Sync();
   void WritePoses(const Sim::StepReport& report);
   /// The search tree of an asset's triangles, shared by all its colliders. Null when it has none.
-  std::shared_ptr<const Sim::TriangleMesh> Cook(const std::shared_ptr<const Asset>& source, const MeshData& data);
+  std::shared_ptr<const Sim::TriangleMesh> Cook(const std::shared_ptr<const Asset>& source,
+                                                const MeshData& data);
 
   std::unique_ptr<Sim::Simulation> simulation_;
   LayerTable passesThrough_;

@@ -119,7 +119,8 @@ void Rigidbody::AddImpulseAtPosition(Vec3 impulse, Vec3 position) {
 }
 
 bool Rigidbody::Accepts(Vec3 push, Vec3 position) {
-  if (!IsFinite(push) || !IsFinite(position)) throw Error("{} got a velocity or force that is not finite", Path());
+  if (!IsFinite(push) || !IsFinite(position))
+    throw Error("{} got a velocity or force that is not finite", Path());
   if (IsKinematic() || IsZero(push) || !IsRunning() || !physics_) return false;
   WakeUp();
   return true;

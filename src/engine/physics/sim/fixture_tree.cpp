@@ -32,6 +32,8 @@ void FixtureTree::Rebalance() {
   tree_.optimizeTopDown(8);
 }
 
-void FixtureTree::SortByAge(std::vector<Fixture*>& fixtures) { std::ranges::sort(fixtures, {}, &Fixture::id); }
+void FixtureTree::SortByAge(std::vector<Fixture*>& fixtures) {
+  std::ranges::sort(fixtures, {}, &Fixture::id);
+}
 
 }  // namespace Engine::Sim

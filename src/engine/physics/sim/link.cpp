@@ -44,7 +44,8 @@ void LinkRows::AddSpring(const btVector3& pointA, const btVector3& pointB) {
   const double length = pointA.distance(pointB);
   if (length < 1e-9) return;
   const Freedom freedom = Along((pointA - pointB) / length, pointA, pointB);
-  if (link_.min >= link_.max) return Soften(freedom, length - link_.max, link_.damping, -kAnyImpulse, kAnyImpulse);
+  if (link_.min >= link_.max)
+    return Soften(freedom, length - link_.max, link_.damping, -kAnyImpulse, kAnyImpulse);
   // A slack spring still gets its row, undamped: it bites in the very step that takes it past its end.
   if (link_.min <= 0 || link_.max - length < length - link_.min) {
     Soften(freedom, length - link_.max, length > link_.max ? link_.damping : 0, -kAnyImpulse, 0);
@@ -91,8 +92,8 @@ void LinkRows::Soften(const Freedom& freedom, double stretch, double damping, do
                       double maxImpulse) {
   const double resistance = damping + timeStep_ * link_.stiffness;
   if (resistance <= 0) return;
-  rows_[count_++] = {freedom, -link_.stiffness * stretch / resistance, 1 / (timeStep_ * resistance), minImpulse,
-                     maxImpulse};
+  rows_[count_++] = {freedom, -link_.stiffness * stretch / resistance, 1 / (timeStep_ * resistance),
+                     minImpulse, maxImpulse};
 }
 
 void LinkRows::getInfo1(btConstraintInfo1* info) { *info = {count_, 0}; }

@@ -50,7 +50,8 @@ bool NarrowPhase::Collide(Pair& pair) {
 bool NarrowPhase::FindContacts(Pair& pair) {
   const btCollisionObjectWrapper a = Wrap(*pair.a);
   const btCollisionObjectWrapper b = Wrap(*pair.b);
-  if (!pair.algorithm) pair.algorithm = dispatcher_.findAlgorithm(&a, &b, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+  if (!pair.algorithm)
+    pair.algorithm = dispatcher_.findAlgorithm(&a, &b, nullptr, BT_CONTACT_POINT_ALGORITHMS);
   btManifoldResult result(&a, &b);
   pair.algorithm->processCollision(&a, &b, btDispatcherInfo(), &result);
 

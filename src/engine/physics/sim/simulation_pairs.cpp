@@ -62,7 +62,8 @@ void Simulation::FindPairs(Fixture& fixture) {
     if (!MayMeet(fixture, other)) return false;
     const Fixture& lonelier = fixture.pairs.size() < other.pairs.size() ? fixture : other;
     const Fixture& partner = &lonelier == &fixture ? other : fixture;
-    return std::ranges::none_of(lonelier.pairs, [&](Pair* pair) { return &pair->Other(lonelier) == &partner; });
+    return std::ranges::none_of(lonelier.pairs,
+                                [&](Pair* pair) { return &pair->Other(lonelier) == &partner; });
   };
   for (Fixture* other : tree_.Near(fixture.leaf->volume, isNewNeighbour)) {
     Pair* pair = new Pair{&fixture, other};  // Both fixtures hold it, until Destroy.

@@ -137,8 +137,8 @@ void Simulation::Solve(double timeStep) {
   info.m_restitutionVelocityThreshold = 1.5;
   info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
   solver_.solveGroup(bodies.data(), static_cast<int>(bodies.size()), manifolds_.data(),
-                     static_cast<int>(manifolds_.size()), joints.data(), static_cast<int>(joints.size()), info,
-                     nullptr, nullptr);
+                     static_cast<int>(manifolds_.size()), joints.data(), static_cast<int>(joints.size()),
+                     info, nullptr, nullptr);
 
   for (const LinkRows& rows : rows_) {
     if (rows.Force() > rows.Source().breakForce) report_.breakages.push_back({&rows.Source(), rows.Force()});
@@ -153,8 +153,8 @@ void Simulation::Advance(Body& body, double timeStep) {
   rigid.setAngularVelocity(spin);
 
   btTransform pose;
-  btTransformUtil::integrateTransform(rigid.getWorldTransform(), velocity * FreeTravel(body, velocity * timeStep),
-                                      spin, timeStep, pose);
+  btTransformUtil::integrateTransform(rigid.getWorldTransform(),
+                                      velocity * FreeTravel(body, velocity * timeStep), spin, timeStep, pose);
   rigid.setCenterOfMassTransform(pose);
   const bool still = velocity.length() < kRestSpeed && spin.length() < kRestSpin;
   body.restTime = still ? body.restTime + timeStep : 0;
@@ -175,8 +175,8 @@ double Simulation::FreeTravel(const Body& body, const btVector3& motion) {
     const auto impact = tree_.Cast(sweep, [&](const Fixture& other) {
       if (other.isTrigger || !MayMeet(*fixture, other)) return false;
       // What flies along with it is not in its way.
-      return !other.IsDynamic() ||
-             other.body->rigid.getLinearVelocity().dot(motion) < body.rigid.getLinearVelocity().dot(motion) / 2;
+      return !other.IsDynamic() || other.body->rigid.getLinearVelocity().dot(motion) <
+                                       body.rigid.getLinearVelocity().dot(motion) / 2;
     });
     if (!impact) continue;
     const double approach = std::max(-sweep.direction.dot(impact->normal), 0.5);

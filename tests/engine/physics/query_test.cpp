@@ -1,0 +1,133 @@
+#include <functional>
+
+#include "engine/base/random.h"
+#include "engine/geometry/mesh.h"
+#include "engine/geometry/solids.h"
+#include "tests/engine/physics/physics_fixture.h"
+
+namespace Engine {
+namespace {
+
+using Point = glm::dvec3;
+using NearestPoint = std::function<Point(Point)>;
+
+Point NearestOfBox(Point p) { return glm::clamp(p, Point(-50, -10, -30), Point(50, 10, 30)); }
+
+Point NearestOfCapsule(Point p) {
+  const Point core(0, 0, std::clamp(p.z, -42.0, 42.0));
+  return glm::distance(p, core) <= 8 ? p : core + glm::normalize(p - core) * 8.0;
+}
+
+class Queries : public PhysicsFixture {
+ protected:
+  /// Compares casts with a sphere that creeps along the ray by its distance from the shape, which needs
+  /// nothing but the shape's nearest point.
+  void ExpectExactCasts(SceneObject& object, const NearestPoint& nearest) {
+    Transform& transform = object.GetTransform();
+    transform.SetPositionAndRotation({120, -40, 75}, FromEuler({31, 117, -48}));
+    const auto toWorld = [&](Point p) { return transform.Position() + transform.Rotation() * Vec3(p); };
+    Random random(7);
+    int hits = 0;
+    for (int i = 0; i < 1500; ++i) {
+      const Point origin = Normalized(random.InsideUnitSphere()) * 75.0f;
+      const Point aim = random.InsideUnitSphere() * Vec3(30, 14, 55);
+      const Point direction = glm::normalize(aim - origin);
+      const double radius = random.Range(0.1f, 6);
+      double travel = 0;
+      double gap = 1;
+      for (int step = 0; step < 5000 && gap > 1e-7 && travel < 160; ++step) {
+        const Point centre = origin + direction * travel;
+        gap = glm::distance(centre, nearest(centre)) - radius;
+        travel += gap;
+      }
+      const Point centre = origin + direction * travel;
+      const Point normal = glm::normalize(centre - nearest(centre));
+      if (travel < 160 && glm::dot(normal, direction) > -0.05) continue;  // Grazing: rounding decides.
+
+      const Ray ray{toWorld(origin), transform.DirectionToWorld(direction)};
+      const auto hit = Physics::SphereCast(ray, static_cast<float>(radius), 160);
+      ASSERT_EQ(hit.has_value(), travel < 160) << "cast " << i;
+      if (!hit) continue;
+      ++hits;
+      ASSERT_LT(glm::distance(hit->point, toWorld(nearest(centre))), 0.01) << "cast " << i;
+      ASSERT_LT(Angle(hit->normal, transform.DirectionToWorld(normal)), 0.5) << "cast " << i;
+      ASSERT_NEAR(hit->distance, travel, 0.01) << "cast " << i;
+    }
+    EXPECT_GT(hits, 400);
+  }
+
+  SceneObject& MeshBox(Vec3 size) {
+    SceneObject& object = At(Vec3(0));
+    object.Add<MeshCollider>().mesh = std::make_shared<Mesh>(MakeBox(Vec3(1), 0, 1, 0.1f));
+    object.GetTransform().SetLocalScale(size);
+    return object;
+  }
+
+  const Ray down{{0, 5, 0}, -kUp};
+};
+
+TEST_F(Queries, SphereCastsAreExactOnALargeRotatedBox) {
+  ExpectExactCasts(Box(Vec3(0), {100, 20, 60}), NearestOfBox);
+}
+
+TEST_F(Queries, SphereCastsAreExactOnALargeRotatedCapsule) {
+  SceneObject& object = At(Vec3(0));
+  auto& capsule = object.Add<CapsuleCollider>();
+  capsule.axis = CapsuleCollider::Axis::Z;
+  capsule.radius = 4;
+  capsule.height = 10;
+  object.GetTransform().SetLocalScale({2, 2, 10});
+  ExpectExactCasts(object, NearestOfCapsule);
+}
+
+TEST_F(Queries, SphereCastsAreExactOnAStretchedAndMirroredMesh) {
+  ExpectExactCasts(MeshBox({-100, 20, 60}), NearestOfBox);
+}
+
+TEST_F(Queries, RaysHitFromOutsideOnlyAndWithinTheirLength) {
+  for (const Ref<SceneObject> object : {&Box(Vec3(0), Vec3(2)), &Ball(Vec3(0), 1), &MeshBox(Vec3(2))}) {
+    object->SetLayer(1);
+    const LayerMask mask = LayerMask::Of(1);
+    const auto hit = Physics::Raycast(down, 10, mask);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 4, 1e-5);
+    EXPECT_NEAR(hit->normal.y, 1, 1e-5);
+    EXPECT_EQ(&hit->collider->Owner(), object.Get());
+    EXPECT_FALSE(Physics::Raycast(down, 3.9f, mask));
+    EXPECT_FALSE(Physics::Raycast({{0, 0.5f, 0}, -kUp}, 10, mask));
+    EXPECT_FALSE(Physics::SphereCast({{0, 1.2f, 0}, -kUp}, 0.5f, 10, mask));
+    DestroyNow(object.Get());
+  }
+}
+
+TEST_F(Queries, SeeTheNearestSolidWhereCodeLastPutIt) {
+  SceneObject& floor = Floor();
+  SceneObject& cart = At({0, 2, 0});
+  Loose(cart);
+  SceneObject& load = Ball({0, 2, 0});
+  load.GetTransform().SetParent(&cart.GetTransform());
+  Box({0, 4, 0}).Get<Collider>()->isTrigger = true;
+
+  EXPECT_EQ(&Physics::Raycast(down, 10)->collider->Owner(), &load);
+  EXPECT_EQ(&Physics::Raycast(down, 10)->transform->Owner(), &cart);
+  load.GetTransform().SetParent(nullptr);
+  EXPECT_EQ(&Physics::Raycast(down, 10)->transform->Owner(), &load);
+  load.GetTransform().SetPosition({9, 2, 0});
+  EXPECT_EQ(&Physics::Raycast(down, 10)->transform->Owner(), &floor);
+  floor.SetActive(false);
+  EXPECT_FALSE(Physics::Raycast(down, 10));
+}
+
+TEST_F(Queries, OverlapsComeNearestFirstWithTheirNearestPoints) {
+  MeshBox({20, 2, 20});
+  Ball({1, 2, 0});
+  Box({-2, 2, 0});
+  const std::vector<RayHit> hits = Physics::OverlapSphere({0, 2, 0}, 1.2f);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_LT(glm::distance(hits[0].point, Vec3(0.5f, 2, 0)), 1e-5);
+  EXPECT_LT(glm::distance(hits[1].point, Vec3(0, 1, 0)), 1e-5);
+  EXPECT_FALSE(Physics::CheckSphere({0, 2, 0}, 0.4f));
+}
+
+}  // namespace
+}  // namespace Engine
