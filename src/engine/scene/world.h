@@ -86,6 +86,8 @@ class World {
   SceneObject& CreateDormant(std::string name);
   /// Puts a dormant root into the scene, keeping its local pose.
   void Awaken(SceneObject& root, Transform* parent = nullptr);
+  /// Puts several in as roots, so that each one's `OnCreate` already finds the others.
+  void Awaken(const std::vector<Ref<SceneObject>>& roots);
   /// Lets the tree that this object is in survive scene loads.
   void KeepAcrossScenes(SceneObject& object);
 
