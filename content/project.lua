@@ -4,11 +4,23 @@ return {
 
   layers = {
     "Default", "Ground", "Water", "Player", "Spider", "Movable", "WebbedObject", "WebJoint", "WebThread",
-    "Trigger", "Decoration", "Wardrobe", "UI",
+    "Trigger", "Decoration", "Wardrobe", "UI", "WaterSurface", "Feet",
   },
 
   -- Started in this order.
   services = {
     SaveStore {},
+    Physics {
+      gravity = { 0, -28, 0 }, -- Strong, so that jumps are snappy and small things fall like small things.
+      passesThrough = {
+        Decoration = "Everything",
+        UI = "Everything",
+        WaterSurface = "Everything", -- Only the probes of a spider that walks on water feel it.
+        Spider = { "Spider", "Player" },
+        WebJoint = { except = { "Water", "Trigger" } },
+        WebThread = { "WebThread", "WebbedObject" }, -- A thread must not shove what it is tied to.
+        Feet = { "Feet", "Player", "Spider", "Trigger", "Water" },
+      },
+    },
   },
 }
