@@ -22,5 +22,8 @@ return {
         Feet = { "Feet", "Player", "Spider", "Trigger", "Water" },
       },
     },
+    AudioSystem { banks = merge(import_all "sounds", import_all "music") },
+    Localization { tables = import_all "text" },
+    DialogueSystem { books = import_all "dialogue" },
   },
 }

@@ -16,6 +16,7 @@ Playtest::Playtest(WorldOptions options, int framesPerSecond)
   application_.emplace(options_);
   DefineClockCalls();
   DefineSceneCalls();
+  DefineSoundCalls();
 }
 
 void Playtest::RunFile(const std::filesystem::path& file) { Run(ReadFile(file), file.filename()); }
@@ -75,6 +76,7 @@ void Playtest::DefineClockCalls() {
   Define("restart", 0, [this](Values) {
     GetWorld().Quit();
     application_.emplace(options_);
+    DefineSoundCalls();
     return Value();
   });
   Define("quitting", 0, [this](Values) { return Value(GetWorld().IsQuitting()); });

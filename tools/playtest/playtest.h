@@ -30,6 +30,8 @@ class Playtest {
  private:
   void DefineClockCalls();
   void DefineSceneCalls();
+  /// Listens to the present world, so each new world needs it again.
+  void DefineSoundCalls();
   void Wait(double seconds);
   bool WaitUntil(const Function& condition, double seconds);
   void FailOnLoggedErrors() const;

@@ -3,6 +3,7 @@
 #include "engine/audio/playback.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/render/camera.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
 
@@ -121,7 +122,8 @@ void AudioSystem::Update() {
 }
 
 void AudioSystem::Sound() {
-  const auto ears = listener ? std::optional(listener->WorldPose()) : std::nullopt;
+  const Camera* camera = Camera::Main();
+  const auto ears = camera ? std::optional(camera->GetTransform().WorldPose()) : std::nullopt;
   for (const auto& playback : playing_) {
     const SoundEvent& event = playback->Description();
     const bool mayTakeVoice = !playback->HasVoice() && VoiceCount(event) < event.maxVoices;

@@ -21,6 +21,7 @@ struct SoundEvent;
 struct VoiceMix;
 
 /// Plays the events of the sound banks by their paths, in real time whatever the time scale.
+/// Positioned sounds are heard from the main camera.
 /// Off screen, or without a sound device, nothing is synthesised but playback states still advance.
 /// A path that no bank holds gives one warning, and something that does nothing.
 class AudioSystem : public Service {
@@ -58,8 +59,6 @@ class AudioSystem : public Service {
 
   /// Raised with the path whenever an instance is started.
   Event<const std::string&> started;
-  /// Whose ears positioned sounds are heard by.
-  Ref<Transform> listener;
 
  private:
   friend class Playback;

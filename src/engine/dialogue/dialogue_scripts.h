@@ -18,14 +18,14 @@ Function ScriptFunction(std::function<Result(Parameters...)> function) {
     if (values.size() != sizeof...(Parameters)) {
       throw Error("expected {} arguments, got {}", sizeof...(Parameters), values.size());
     }
-    [[maybe_unused]] size_t next = 0;
-    std::tuple<std::remove_cvref_t<Parameters>...> arguments{
-        FromValue<std::remove_cvref_t<Parameters>>(values[next++])...};
+    const auto call = [&]<size_t... I>(std::index_sequence<I...>) {
+      return function(FromValue<std::remove_cvref_t<Parameters>>(values[I])...);
+    };
     if constexpr (std::is_void_v<Result>) {
-      std::apply(function, arguments);
+      call(std::index_sequence_for<Parameters...>());
       return {};
     } else {
-      return ToValue(std::apply(function, arguments));
+      return ToValue(call(std::index_sequence_for<Parameters...>()));
     }
   };
 }

@@ -1,0 +1,3 @@
+return TextTable {
+  { "No quests yet", "Noch keine Aufgaben" },
+}
