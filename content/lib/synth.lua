@@ -125,11 +125,11 @@ end
 -- tones among its fields, or gives several recipes as `variants`.
 function synth.family(prefix, common)
   return function(name, fields)
-    local event = merge(common, { path = prefix .. name })
-    for key, value in pairs(fields) do
+    local all, event = merge(common, fields), { path = prefix .. name }
+    for key, value in next, all do
       if type(key) == "string" and key ~= "loop" and key ~= "echo" then event[key] = value end
     end
-    event.variants = event.variants or { synth.recipe(fields) }
+    event.variants = event.variants or { synth.recipe(all) }
     return event
   end
 end

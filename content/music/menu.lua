@@ -29,13 +29,13 @@ return SoundBank {
     score = {
       tempo = 104, beatsPerBar = 3,
       layers = {
-        { instrument = band.celesta, volume = 0.9, pan = 0.1, reverb = 0.6, notes = "@88 " .. opening .. answer .. tacet .. answer },
-        { instrument = band.flute, volume = 0.6, pan = -0.1, reverb = 0.6, notes = tacet .. tacet .. "@78 " .. middle .. "@68 " .. answer },
-        { instrument = band.clarinet, volume = 0.45, pan = 0.35, notes = "@62 " .. tacet .. second_voice .. tacet .. second_voice },
-        { instrument = band.harp, volume = 0.6, pan = -0.35, notes = band.play(chart, 3, "F3", "@66 1:.5 @56 2 3 4 3 2") },
+        { instrument = band.celesta, volume = 1, pan = 0.1, reverb = 0.6, notes = "@96 " .. opening .. answer .. tacet .. answer },
+        { instrument = band.flute, volume = 0.5, pan = -0.1, reverb = 0.6, notes = tacet .. tacet .. "@78 " .. middle .. "@68 " .. answer },
+        { instrument = band.clarinet, volume = 0.5, pan = 0.35, notes = "@62 " .. tacet .. second_voice .. tacet .. second_voice },
+        { instrument = band.harp, volume = 0.36, pan = -0.35, notes = band.play(chart, 3, "F3", "@66 1:.5 @56 2 3 4 3 2") },
         { instrument = band.strings, volume = 0.3, pan = 0.2, reverb = 0.7,
           notes = tacet .. band.hold(answer_chords .. middle_chords .. answer_chords, 3, "G3") },
-        { instrument = band.bass, volume = 0.6, reverb = 0.15, notes = band.play(chart, 3, "E2", "@74 root:2.5 r:.5") },
+        { instrument = band.bass, volume = 0.68, reverb = 0.15, notes = band.play(chart, 3, "E2", "@74 root:2.5 r:.5") },
       },
     },
   },

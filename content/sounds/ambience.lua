@@ -32,7 +32,7 @@ end
 
 return SoundBank {
   ambience("sea", {
-    volume = 0.17, loop = 13, positioned = false,
+    volume = 0.13, loop = 13, positioned = false,
     wave(0, -0.5, 1), wave(4.6, 0.5, 0.75), wave(8.7, -0.1, 0.9), steady(13, hiss(200, 0, { filter = "Low", gain = 0.5 })),
   }),
   ambience("meadow", {
@@ -64,7 +64,7 @@ return SoundBank {
     steady(6, hiss(350, 0, { gain = 0.45 })),
   }),
   ambience("underwater_amb_loop", {
-    volume = 0.36, loop = 5, bus = "bus:/sounds", positioned = false, fadeIn = 0.15, fadeOut = 0.35,
+    volume = 0.26, loop = 5, bus = "bus:/sounds", positioned = false, fadeIn = 0.15, fadeOut = 0.35,
     effects = {
       { bus = "bus:/music", volume = 0.6, brightness = 0.002 },
       { bus = "bus:/sounds/ambience", volume = 0.3, brightness = 0.001 },

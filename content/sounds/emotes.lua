@@ -32,7 +32,7 @@ return SoundBank {
     voice("m", { 420, 560 }, 0.22), hiss({ 2200, 4800 }, 0.05, { at = 0.22, resonance = 5, gain = 2 }),
     blip({ 1300, 2600 }, 0.04, { at = 0.22, gain = 0.5 }), voice("ua", { 760, 620 }, 0.17, { at = 0.27 }),
   }),
-  emote("applause_clap", { echo = 0.15, hiss(1400, 0.07, { copies = 13, scatter = 1.2, detune = 3, resonance = 2, decay = 6, attack = 0.001 }) }),
+  emote("applause_clap", { volume = 0.45, echo = 0.15, hiss(1400, 0.07, { copies = 13, scatter = 1.2, detune = 3, resonance = 2, decay = 6, attack = 0.001 }) }),
   emote("applause_cheer", {
     echo = 0.2,
     voice("uuu", { 520, 820 }, 0.22), voice("uoo", { 900, 980, 700 }, 0.5, { at = 0.27, vibrato = 0.4 }),

@@ -4,7 +4,7 @@ local blip, hiss, mallet, run = synth.blip, synth.hiss, synth.mallet, synth.run
 local ui = synth.family("event:/ui/", { bus = "bus:/ui", maxVoices = 4 })
 
 return SoundBank {
-  ui("select", { volume = 0.15, pitchSpread = 0.7, mallet("A5", 0.09) }),
+  ui("select", { volume = 0.2, pitchSpread = 0.7, mallet("A5", 0.09) }),
   ui("click", { volume = 0.26, pitchSpread = 0.3, blip({ 420, 800 }, 0.04, { decay = 2 }), mallet("C6", 0.16, { at = 0.035, gain = 0.8 }) }),
   ui("back", { volume = 0.22, run(mallet, "F5 C5", 0.06, 0.16) }),
   ui("open", { volume = 0.22, echo = 0.15, run(mallet, "F4 C5 F5", 0.05, 0.22), synth.whoosh({ 700, 2600 }, 0.2, { gain = 0.5 }) }),

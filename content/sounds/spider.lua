@@ -7,7 +7,7 @@ local web = synth.family("event:/game/web/", { bus = "bus:/sounds/game", near = 
 
 return SoundBank {
   spider("step", {
-    volume = 0.085, pitchSpread = 3, maxVoices = 4, far = 45,
+    volume = 0.12, pitchSpread = 3, maxVoices = 4, far = 45,
     parameters = { { name = "surface", picksVariant = true } },
     variants = {
       recipe { hiss({ 3200, 1700 }, 0.08, { attack = 0.012 }), blip({ 260, 170 }, 0.04, { gain = 0.2 }) }, -- grass
@@ -69,7 +69,7 @@ return SoundBank {
     blip({ 380, 900 }, 0.05, { decay = 2 }), synth.bell("D6", 0.22, { at = 0.045, gain = 0.55 }),
   }),
   web("delete_thread", {
-    volume = 0.32,
+    volume = 0.42,
     hiss(3800, 0.03, { release = 0.008, gain = 1.5 }),
     pluck({ 620, 330, 190 }, 0.26, { gain = 0.7, vibrato = 0.8, vibratoRate = 24 }), whoosh({ 2600, 700 }, 0.22, { gain = 0.5 }),
   }),

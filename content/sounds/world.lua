@@ -7,7 +7,7 @@ local impact = { { name = "strength", initial = 0.6, volume = { 0.3, 1 }, pitch 
 
 return SoundBank {
   puzzle("lever_move", {
-    volume = 0.26, loop = 1.2, fadeIn = 0.04, fadeOut = 0.12,
+    volume = 0.38, loop = 1.2, fadeIn = 0.04, fadeOut = 0.12,
     parameters = { { name = "speed", initial = 0.5, volume = { 0.5, 1 }, pitch = { 0.8, 1.3 } } },
     synth.run(knock, ("E5 C5 "):rep(6), 0.1, 0.05),
     steady(1.2, blip({ 62, 80, 55, 62 }, 0, { wave = "Saw", filter = "Band", cutoff = { 700, 950, 700 }, resonance = 6, gain = 1.2 })),

@@ -199,7 +199,8 @@ class OpenAlMixer : public Mixer {
 
   OpenAlMixer(ALCdevice* device, ALCcontext* context)
       : device_(device), context_(context), effects_(std::make_unique<Effects>()) {
-    alDistanceModel(AL_NONE);  // Each event has a range of its own, which is already in the gain.
+    alDistanceModel(AL_NONE);    // Each event has a range of its own, which is already in the gain.
+    alListenerf(AL_GAIN, 1.6f);  // Panning leaves a centred sound at 0.6 of its level.
   }
 
   ~OpenAlMixer() override {

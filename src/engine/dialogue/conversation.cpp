@@ -14,7 +14,8 @@ class StepWriter {
     AddAll(conversation.entries);
     for (const size_t jump : labelJumps_) {
       const std::string& label = steps_[jump].entry->jump;
-      if (!labels_.contains(label)) throw Error("entry {}: there is no label \"{}\"", steps_[jump].number, label);
+      if (!labels_.contains(label))
+        throw Error("entry {}: there is no label \"{}\"", steps_[jump].number, label);
       steps_[jump].target = labels_[label];
     }
     return std::move(steps_);

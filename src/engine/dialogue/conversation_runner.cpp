@@ -23,8 +23,12 @@ ConversationRunner::Wait ConversationRunner::Advance() {
       case Test:
         if (!Holds(step)) GoTo(step.target);
         break;
-      case Run: this->Run(step, step.entry->script); break;
-      case Say: line_ = &step; return Wait::Line;
+      case Run:
+        this->Run(step, step.entry->script);
+        break;
+      case Say:
+        line_ = &step;
+        return Wait::Line;
       case Offer:
         if (Holds(step)) offers_.push_back(&step);
         break;
@@ -32,8 +36,12 @@ ConversationRunner::Wait ConversationRunner::Advance() {
         if (!offers_.empty()) return Wait::Responses;
         GoTo(step.target);
         break;
-      case Jump: GoTo(step.target); break;
-      case Stop: Abandon(); break;
+      case Jump:
+        GoTo(step.target);
+        break;
+      case Stop:
+        Abandon();
+        break;
     }
   }
   return Wait::Finished;

@@ -25,10 +25,13 @@ void DialogueSystem::Describe(Type<DialogueSystem>& type) {
       .Operation("AddToVariable", &Self::AddToVariable)
       .Operation("Run", [](Self& self, Name script) { self.scripts_.Run(script); })
       .Operation("QuestState", [](Self& self, Name quest) { return self.quests_.State(quest); })
-      .Operation("EntryState", [](Self& self, Name quest, int entry) { return self.quests_.EntryState(quest, entry); })
+      .Operation("EntryState",
+                 [](Self& self, Name quest, int entry) { return self.quests_.EntryState(quest, entry); })
       .Operation("StartQuest", [](Self& self, Name quest) { self.quests_.Start(quest); })
-      .Operation("CompleteEntry", [](Self& self, Name quest, int entry) { self.quests_.CompleteEntry(quest, entry); })
-      .Operation("SetQuestState", [](Self& self, Name quest, QuestState state) { self.quests_.SetState(quest, state); })
+      .Operation("CompleteEntry",
+                 [](Self& self, Name quest, int entry) { self.quests_.CompleteEntry(quest, entry); })
+      .Operation("SetQuestState",
+                 [](Self& self, Name quest, QuestState state) { self.quests_.SetState(quest, state); })
       .Operation("SetEntryState", [](Self& self, Name quest, int entry, QuestState state) {
         self.quests_.SetEntryState(quest, entry, state);
       });
@@ -58,8 +61,9 @@ void DialogueSystem::RegisterBuiltIns() {
   RegisterFunction("StartQuest", [this](Name quest) { quests_.Start(quest); });
   RegisterFunction("CompleteEntry", [this](Name quest, int entry) { quests_.CompleteEntry(quest, entry); });
   RegisterFunction("SetQuestState", [this](Name quest, QuestState state) { quests_.SetState(quest, state); });
-  RegisterFunction("SetEntryState",
-                   [this](Name quest, int entry, QuestState state) { quests_.SetEntryState(quest, entry, state); });
+  RegisterFunction("SetEntryState", [this](Name quest, int entry, QuestState state) {
+    quests_.SetEntryState(quest, entry, state);
+  });
 }
 
 void DialogueSystem::AddBooks(const std::vector<std::shared_ptr<DialogueBook>>& books) {
@@ -203,9 +207,12 @@ void DialogueSystem::Advance() {
   const ConversationRunner::Wait wait = runner->Advance();
   if (runner_ != runner) return;
   switch (wait) {
-    case ConversationRunner::Wait::Line: return ShowLine(*runner);
-    case ConversationRunner::Wait::Responses: return OfferResponses(*runner);
-    case ConversationRunner::Wait::Finished: return StopConversation();
+    case ConversationRunner::Wait::Line:
+      return ShowLine(*runner);
+    case ConversationRunner::Wait::Responses:
+      return OfferResponses(*runner);
+    case ConversationRunner::Wait::Finished:
+      return StopConversation();
   }
 }
 

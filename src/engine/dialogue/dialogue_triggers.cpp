@@ -100,10 +100,14 @@ void QuestListener::OnDisable() { DialogueSystem::Get().Quests().changed.Remove(
 void QuestListener::Announce(const std::string& changedQuest, int changedEntry, QuestState state) {
   if (changedQuest != quest || changedEntry != entry) return;
   switch (state) {
-    case QuestState::Unassigned: return onUnassigned.Raise();
-    case QuestState::Active: return onActive.Raise();
-    case QuestState::Success: return onSuccess.Raise();
-    case QuestState::Failure: return onFailure.Raise();
+    case QuestState::Unassigned:
+      return onUnassigned.Raise();
+    case QuestState::Active:
+      return onActive.Raise();
+    case QuestState::Success:
+      return onSuccess.Raise();
+    case QuestState::Failure:
+      return onFailure.Raise();
   }
 }
 

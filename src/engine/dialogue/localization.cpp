@@ -33,7 +33,8 @@ void Localization::Describe(Type<Localization>& type) {
 
 Localization& Localization::Get() { return World::Current().Get<Localization>(); }
 
-Localization::Localization() : language_(World::Current().Get<Preferences>().Load(kLanguageKey, std::string())) {}
+Localization::Localization()
+    : language_(World::Current().Get<Preferences>().Load(kLanguageKey, std::string())) {}
 
 void Localization::AddTables(const std::vector<std::shared_ptr<TextTable>>& tables) {
   for (const auto& table : tables) {

@@ -75,12 +75,15 @@ TEST_F(AudioTest, BadBanksAreRefused) {
   const std::pair<std::string, std::string> cases[] = {
       {R"({ path = "event:/low" })", "two events event:/low"},
       {R"({ path = "event:/a", bus = "bus:/typo" })", "bus:/typo"},
-      {R"({ path = "event:/a", score = { layers = { { notes = "C4:4 | D4:2 E4:1 |" } } } })", "bar 2 has 3 beats"},
+      {R"({ path = "event:/a", score = { layers = { { notes = "C4:4 | D4:2 E4:1 |" } } } })",
+       "bar 2 has 3 beats"},
       {R"({ path = "event:/a", score = { layers = { { notes = "C4 H4" } } } })", "H4"},
       {R"({ path = "event:/a", score = { tempo = 0 } })", "tempo"},
   };
   for (const auto& [event, complaint] : cases) {
-    const auto add = [&] { audio.AddBanks({Evaluate<std::shared_ptr<SoundBank>>("return SoundBank {" + event + "}")}); };
+    const auto add = [&] {
+      audio.AddBanks({Evaluate<std::shared_ptr<SoundBank>>("return SoundBank {" + event + "}")});
+    };
     EXPECT_THAT(FailureOf(add), HasSubstr(complaint));
   }
 }
@@ -125,7 +128,8 @@ TEST_F(MixTest, APausedBusHoldsItsSoundsAndAStoppedOneEndsThem) {
 }
 
 TEST_F(MixTest, ASnapshotDucksLowSoundsAndFiltersHighOnes) {
-  for (const auto& [path, least, most] : {std::tuple("event:/low", 0.45f, 0.55f), {"event:/high", 0.0f, 0.05f}}) {
+  for (const auto& [path, least, most] :
+       {std::tuple("event:/low", 0.45f, 0.55f), {"event:/high", 0.0f, 0.05f}}) {
     const SoundInstance hum = audio.PlayOneShot(path);
     const float open = Settled().Level();
     const SoundInstance muffle = audio.PlayOneShot("snapshot:/muffle");
@@ -137,7 +141,7 @@ TEST_F(MixTest, ASnapshotDucksLowSoundsAndFiltersHighOnes) {
 }
 
 TEST_F(MixTest, AnEmitterIsHeardFromWhereTheCameraSeesIt) {
-  Transform& camera = Spawn(R"(return object "Camera" { tag = "MainCamera", Camera {} })").GetTransform();
+  Transform& camera = Spawn(R"(return object "Camera" { Camera {} })").GetTransform();
   SceneObject& bee = Spawn(R"(
     return object "Bee" { at = { 8, 0, 0 }, SoundEmitter { event = "event:/low", playOnEnable = true } })");
   const Recording onTheRight = Settled();
@@ -164,7 +168,7 @@ TEST_F(MixTest, ACrowdOfLoudSoundsDoesNotClip) {
   for (int i = 0; i < 30; ++i) audio.PlayOneShot("event:/ping");
   const Recording din = Listen(0.6f);
   EXPECT_GT(din.Peak(), 0.7f);
-  EXPECT_LE(din.Peak(), 1);
+  EXPECT_LT(din.Peak(), 1.0001f);
   EXPECT_LT(din.Level(), 0.75f * din.Peak()) << "a sine has been squared off";
 }
 

@@ -27,7 +27,8 @@ class DialogueTest : public WorldTest {
   }
 
   void AddBook(const std::string& fields) {
-    dialogue.AddBooks({Evaluate<std::shared_ptr<DialogueBook>>(fmt::format("{} return DialogueBook {{ {} }}", kWords, fields))});
+    dialogue.AddBooks({Evaluate<std::shared_ptr<DialogueBook>>(
+        fmt::format("{} return DialogueBook {{ {} }}", kWords, fields))});
   }
 
   /// Adds a conversation of these entries and returns its title.
@@ -82,7 +83,8 @@ TEST_F(DialogueTest, BranchesMenusAndJumpsFollowTheScript) {
 
 TEST_F(DialogueTest, RegisteredFunctionsExistOnlyWhileRegistered) {
   const std::string talk = Write(R"lua(Ant "{Twice('ha', true)}")lua");
-  dialogue.RegisterFunction("Twice", [](const std::string& word, bool loud) { return word + word + (loud ? "!" : ""); });
+  dialogue.RegisterFunction(
+      "Twice", [](const std::string& word, bool loud) { return word + word + (loud ? "!" : ""); });
   EXPECT_THAT(Play(talk), ElementsAre("Ants/Ada: haha!"));
   dialogue.UnregisterFunction("Twice");
   const LogCapture log;
@@ -95,7 +97,8 @@ TEST_F(DialogueTest, ABadScriptIsLoggedWithItsPlaceAndTheTalkGoesOn) {
        {"io.open('/etc/passwd')", "os.execute('true')", "require 'os'", "while true do end", "this is no Lua",
         "while true do pcall(function() while true do end end) end",
         "local s = 'x' while true do s = s .. s end", "for i = 1, math.huge do Set('v' .. i, i) end",
-        "Get('Typo')", "StartQuest('Typo')", "SetQuestState('Picnic', 'done')", "CompleteEntry('Picnic', 3)", "Set('Crumbs')"}) {
+        "Get('Typo')", "StartQuest('Typo')", "SetQuestState('Picnic', 'done')", "CompleteEntry('Picnic', 3)",
+        "Set('Crumbs')"}) {
     const std::string talk = Write("Ant 'Before.', run [[" + script + "]], Ant 'After.'");
     const LogCapture log;
     EXPECT_THAT(Play(talk), ElementsAre("Ants/Ada: Before.", "Ants/Ada: After.")) << script;
@@ -126,7 +129,8 @@ TEST_F(DialogueTest, AScriptMayResetTheDatabaseUnderItsOwnFeet) {
 }
 
 TEST_F(DialogueTest, BadBooksAreRefused) {
-  EXPECT_THAT(FailureOf([&] { Write("Ant 'Hi', jump 'nowhere'"); }), AllOf(HasSubstr("entry 2"), HasSubstr("nowhere")));
+  EXPECT_THAT(FailureOf([&] { Write("Ant 'Hi', jump 'nowhere'"); }),
+              AllOf(HasSubstr("entry 2"), HasSubstr("nowhere")));
   EXPECT_THAT(FailureOf([&] { Write("(play.actor 'Ghost' {})('Boo')"); }), HasSubstr("Ghost"));
   EXPECT_THAT(FailureOf([&] { AddBook("quests = { play.quest 'Picnic' {} }"); }), HasSubstr("two quests"));
 }
@@ -145,8 +149,9 @@ TEST_F(DialogueTest, TheTrackerIsToldOnlyWhenItsTextsChange) {
   Localization::Get().SetLanguage("de");
   RunFrames(1);
   EXPECT_EQ(updates, 2);
-  const QuestSummary expected{
-      "Picknick", QuestState::Active, {{"Krümel: 1/2", QuestState::Success}, {"Tell Ada", QuestState::Active}}};
+  const QuestSummary expected{"Picknick",
+                              QuestState::Active,
+                              {{"Krümel: 1/2", QuestState::Success}, {"Tell Ada", QuestState::Active}}};
   EXPECT_THAT(dialogue.Summaries(QuestState::Active), ElementsAre(expected));
 }
 
