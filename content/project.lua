@@ -10,6 +10,7 @@ return {
   -- Started in this order.
   services = {
     SaveStore {},
+    Input { import "input/game", import "input/photo_mode" },
     Physics {
       gravity = { 0, -28, 0 }, -- Strong, so that jumps are snappy and small things fall like small things.
       passesThrough = {

@@ -17,6 +17,7 @@ Playtest::Playtest(WorldOptions options, int framesPerSecond)
   DefineClockCalls();
   DefineSceneCalls();
   DefineSoundCalls();
+  DefineInputCalls();
 }
 
 void Playtest::RunFile(const std::filesystem::path& file) { Run(ReadFile(file), file.filename()); }
@@ -75,6 +76,7 @@ void Playtest::DefineClockCalls() {
   });
   Define("restart", 0, [this](Values) {
     GetWorld().Quit();
+    devices_.UnplugPad();
     application_.emplace(options_);
     DefineSoundCalls();
     return Value();

@@ -5,6 +5,7 @@
 
 #include "engine/app/application.h"
 #include "engine/base/paths.h"
+#include "engine/platform/virtual_devices.h"
 #include "engine/script/sandbox.h"
 
 namespace Engine {
@@ -32,6 +33,7 @@ class Playtest {
   void DefineSceneCalls();
   /// Listens to the present world, so each new world needs it again.
   void DefineSoundCalls();
+  void DefineInputCalls();
   void Wait(double seconds);
   bool WaitUntil(const Function& condition, double seconds);
   void FailOnLoggedErrors() const;
@@ -42,6 +44,7 @@ class Playtest {
   int errorsBefore_;
   std::filesystem::path folder_;  ///< tests/play, where `include` and `start` look for files.
   std::optional<Application> application_;
+  VirtualDevices devices_;
   Sandbox script_;
 };
 

@@ -1,0 +1,85 @@
+#include "engine/input/input_prompts.h"
+
+#include "engine/input/binding_overrides.h"
+#include "engine/input/input.h"
+#include "engine/scene/type.h"
+#include "engine/scene/world.h"
+#include "engine/storage/stores.h"
+
+namespace Engine {
+
+ENGINE_TYPE(InputPrompts);
+
+namespace {
+
+constexpr const char* kPreferenceKey = "Button-Rebinds";
+
+constexpr std::pair<BindingType, std::string_view> kPartNames[] = {
+    {BindingType::Up, "up"},     {BindingType::Forward, "forward"},   {BindingType::Left, "left"},
+    {BindingType::Down, "down"}, {BindingType::Backward, "backward"}, {BindingType::Right, "right"},
+};
+
+std::string TagOf(const InputBinding& binding) {
+  const auto tag = [](const std::string& path) { return "<sprite name=\"" + path + "\">"; };
+  return (binding.modifier ? tag(binding.modifier->Path()) : "") + tag(binding.EffectivePath());
+}
+
+}  // namespace
+
+void InputPrompts::Describe(Type<InputPrompts>& type) {
+  type.Operation("SpriteTags", &InputPrompts::SpriteTags);
+}
+
+InputPrompts& InputPrompts::Get() { return World::Current().Get<InputPrompts>(); }
+
+InputPrompts::InputPrompts() {
+  Input::Get().schemeChanged.Add(this, [this] { controlSchemeChanged.Raise(); });
+}
+
+void InputPrompts::InitializePlayerInput() {
+  ReadOverrides(Input::Get(), World::Current().Get<Preferences>().Load<std::string>(kPreferenceKey, ""));
+  AnnounceBindings();
+}
+
+void InputPrompts::SaveOverrides() {
+  World::Current().Get<Preferences>().Save(kPreferenceKey, WriteOverrides(Input::Get()));
+}
+
+void InputPrompts::AnnounceBindings() { bindingsChanged.Raise(); }
+
+Scheme InputPrompts::ActiveScheme() const {
+  return Input::Get().CurrentScheme() == Scheme::Gamepad ? Scheme::Gamepad : Scheme::KeyboardAndMouse;
+}
+
+bool InputPrompts::IsComposite(const InputAction& action) const {
+  const auto first = std::ranges::find(action.bindings, ActiveScheme(), &InputBinding::GetScheme);
+  return first != action.bindings.end() && first->part != BindingType::None;
+}
+
+std::vector<size_t> InputPrompts::BindingIndices(const InputAction& action, BindingType part) const {
+  if (!IsComposite(action)) part = BindingType::None;
+  std::vector<size_t> indices;
+  for (size_t i = 0; i < action.bindings.size(); ++i) {
+    if (action.bindings[i].GetScheme() == ActiveScheme() && action.bindings[i].part == part)
+      indices.push_back(i);
+  }
+  return indices;
+}
+
+std::string InputPrompts::SpriteTags(std::string_view name) const {
+  const size_t partStart = name.find('/', name.find('/') + 1);
+  const InputAction* action = Input::Get().FindAction(name.substr(0, partStart));
+  if (!action) return "";
+
+  std::string tags;
+  for (const auto& [part, partName] : kPartNames) {
+    const std::vector<size_t> indices = BindingIndices(*action, part);
+    if (indices.empty()) continue;
+    if (!IsComposite(*action)) return TagOf(action->bindings[indices[0]]);
+    if (partStart == name.npos || name.substr(partStart + 1) == partName)
+      tags += TagOf(action->bindings[indices[0]]);
+  }
+  return tags.empty() ? "<sprite name=\"\">" : tags;
+}
+
+}  // namespace Engine

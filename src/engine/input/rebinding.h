@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/input/input_action.h"
+
+namespace Engine {
+
+/// Waits for the player to work a control and makes it a binding's override; see `Input::StartRebinding`.
+/// Only controls of the binding's own kind and scheme count.
+struct Rebinding {
+  Ref<InputAction> action;
+  size_t bindingIndex = 0;
+  std::vector<std::string> excluded{};  ///< Controls, or whole devices such as "<Mouse>".
+  std::string cancelControl{};
+  float waitAfterMatch = 0;  ///< Seconds in which a control that is pressed further still wins.
+  std::function<void()> onComplete{};
+  std::function<void()> onCancel{};
+
+  bool Accepts(const Control& control) const;
+};
+
+}  // namespace Engine
