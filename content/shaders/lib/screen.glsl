@@ -1,4 +1,4 @@
-// The vertex stage of full-screen passes. `_MainTex` is the picture so far; vUv is 0,0 at the bottom left.
+// The vertex stage of full-screen passes. `_MainTex` is the picture so far; vUv is 0,0 at the top left.
 #pragma cull off
 #pragma depth off
 #include "lib/common.glsl"

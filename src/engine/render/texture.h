@@ -13,6 +13,8 @@ enum class PixelFormat {
   Rgba,   ///< Four bytes, alpha not premultiplied.
   Red,    ///< One byte, read from the red channel.
   Float,  ///< One float, read from the red channel.
+  Depth,  ///< Only drawn into, like the next.
+  Shadow,  ///< Depth that shaders compare with.
 };
 
 /// A picture. Its first row is the top one, at v = 0. It reaches the GPU when it is first drawn.
@@ -38,20 +40,28 @@ class Texture : public Asset {
 
  protected:
   IVec2 size_{0};
+  PixelFormat format_ = PixelFormat::Rgba;
   mutable std::vector<uint8_t> pixels_;
 
  private:
-  PixelFormat format_ = PixelFormat::Rgba;
   uint32_t version_ = 1;
 };
 
-/// A texture with a depth buffer, for cameras and passes to draw into.
+/// A texture for cameras and passes to draw into.
 class RenderTexture : public Texture {
  public:
   static void Describe(Type<RenderTexture>& type);
 
-  explicit RenderTexture(IVec2 size = {256, 256}) { SetSize(size); }
+  explicit RenderTexture(IVec2 size = {256, 256}, PixelFormat format = PixelFormat::Rgba) {
+    SetSize(size);
+    format_ = format;
+  }
   void SetSize(IVec2 size) { size_ = glm::clamp(size, 1, 8192); }
+  /// Its depth buffer, made on first use.
+  const std::shared_ptr<RenderTexture>& Depth();
+
+ private:
+  std::shared_ptr<RenderTexture> depth_;
 };
 
 }  // namespace Engine

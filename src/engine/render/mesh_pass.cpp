@@ -1,0 +1,81 @@
+#include "engine/render/mesh_pass.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kSmallestPixels = 2.5f;
+/// Ground this near always has its full detail, whatever its pixel error: feet stand on it.
+constexpr float kExactGround = 20;
+
+}  // namespace
+
+void MeshPass::Begin(const View& view, float pixelError, float detailReach) {
+  view_ = &view;
+  pixelError_ = pixelError;
+  detailReach_ = detailReach;
+  items_.clear();
+}
+
+void MeshPass::Add(const MeshInstance& instance) {
+  if (!view_->lens.cullingMask.Contains(instance.layer) || !view_->Sees(instance.bounds)) return;
+  const float distance = instance.bounds.DistanceTo(view_->position);
+  const bool perspective = !view_->lens.orthographic;
+  if (perspective && instance.drawDistance > 0 && distance > instance.drawDistance * detailReach_) return;
+  const float pixelsPerUnit = view_->PixelsPerUnit(distance);
+  if (glm::length(instance.bounds.Size()) * pixelsPerUnit < kSmallestPixels) return;
+
+  const glm::mat3 axes(instance.matrix);
+  const float scale = std::sqrt(std::max({LengthSquared(axes[0]), LengthSquared(axes[1]), LengthSquared(axes[2])}));
+  float pixelError = pixelError_;
+  if (instance.pixelError > 0) pixelError = distance < kExactGround ? 0 : instance.pixelError;
+  const Resources::Entry& mesh = device_.resources.Of(*instance.mesh);
+  const MeshLevels::Level& level = mesh.levels->Within(pixelError / (pixelsPerUnit * scale));
+
+  const auto& materials = *instance.materials;
+  for (size_t slot = 0; slot < level.slots.size(); ++slot) {
+    if (level.slots[slot].count == 0) continue;
+    const Material* given = materials.empty() ? nullptr : materials[std::min(slot, materials.size() - 1)].get();
+    const Material& material = given ? *given : plain_;
+    items_.push_back({material.GetShader().queue, &material, &mesh, level.slots[slot],
+                      glm::determinant(axes) < 0, glm::distance(instance.bounds.Center(), view_->position),
+                      &instance});
+  }
+}
+
+void MeshPass::Sort() {
+  // Transparent things must go from far to near; the rest may be gathered freely.
+  std::ranges::sort(items_, [](const Item& a, const Item& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.queue == Shader::Queue::Transparent) return a.distance > b.distance;
+    return std::pair(a.Likeness(), a.distance) < std::pair(b.Likeness(), b.distance);
+  });
+  groups_.clear();
+  instances_.clear();
+  nextGroup_ = 0;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (i == 0 || items_[i].Likeness() != items_[i - 1].Likeness()) groups_.push_back({i, 0});
+    ++groups_.back().count;
+    const Mat4 rows = glm::transpose(items_[i].instance->matrix);
+    instances_.push_back({{rows[0], rows[1], rows[2]}, items_[i].instance->tint});
+  }
+  // Near things first, and the ground last, so that hidden pixels are never shaded.
+  std::ranges::stable_sort(groups_, {}, [&](MeshLevels::Range group) {
+    const Item& item = items_[group.first];
+    const bool opaque = item.queue == Shader::Queue::Opaque;
+    return std::tuple(item.queue, item.instance->pixelError > 0, opaque ? item.distance : -item.distance);
+  });
+  device_.SetInstances(instances_);
+}
+
+void MeshPass::DrawThrough(Shader::Queue queue, float distance) {
+  const Material* current = nullptr;
+  bool usable = false;
+  for (; nextGroup_ < groups_.size(); ++nextGroup_) {
+    const Item& item = items_[groups_[nextGroup_].first];
+    if (item.queue > queue || (item.queue == Shader::Queue::Transparent && item.distance < distance)) return;
+    if (std::exchange(current, item.material) != item.material) usable = device_.Use(*current);
+    if (usable) device_.DrawMesh(*item.mesh, item.indices, groups_[nextGroup_], item.mirrored);
+  }
+}
+
+}  // namespace Engine
