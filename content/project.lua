@@ -23,6 +23,7 @@ return {
         Feet = { "Feet", "Player", "Spider", "Trigger", "Water" },
       },
     },
+    Renderer {},
     AudioSystem { banks = merge(import_all "sounds", import_all "music") },
     Localization { tables = import_all "text" },
     DialogueSystem { books = import_all "dialogue" },

@@ -22,12 +22,12 @@ float Cloud(vec2 p, float seed) {
 vec3 CloudRing(vec3 sky, vec2 place, float count, float low, float high, float strength) {
   float x = fract(place.x) * count;
   float seed = Hash(vec2(floor(x) * 7.3, count));
-  float size = 0.5 + 0.5 * fract(seed * 9.7);
+  float size = 0.4 + 0.6 * fract(seed * 9.7);
   vec2 p = vec2((fract(x) - 0.5) * 2.0, (place.y - mix(low, high, seed)) * count / 3.1416) / size;
   float d = Cloud(p, fract(seed * 31.0));
   vec3 belly = mix(_CloudColor, _ShadeColor * 0.4 + _HorizonColor * 0.6, 0.55);
   vec3 color = mix(belly, _CloudColor, Edge(0.06, 0.12, p.y + d * 0.3 + 0.04));
-  return mix(sky, color, Edge(0.0, 0.012, -d) * strength);
+  return mix(sky, color, Edge(0.0, 0.012, -d) * strength * step(0.25, fract(seed * 53.0)));
 }
 
 void main() {
@@ -47,8 +47,8 @@ void main() {
   color = mix(color, _SunColor, halo * 0.25 + halo * halo * halo * halo * 0.3);
   color = mix(color, _SunColor + 0.3, Edge(0.9982, 0.0002, toSun));
 
-  color = CloudRing(color, place + vec2(_Time * 0.0003, 0.0), 15.0, 0.01, 0.07, 0.6);
-  color = CloudRing(color, place + vec2(_Time * 0.0007, 0.0), 11.0, 0.13, 0.45, 0.95);
+  color = CloudRing(color, place + vec2(_Time * 0.0003, 0.0), 23.0, 0.005, 0.05, 0.55);
+  color = CloudRing(color, place + vec2(_Time * 0.0007, 0.0), 17.0, 0.11, 0.5, 0.95);
   fragColor = vec4(color, 1.0);
 }
 #endif

@@ -18,6 +18,7 @@ Playtest::Playtest(WorldOptions options, int framesPerSecond)
   DefineSceneCalls();
   DefineSoundCalls();
   DefineInputCalls();
+  DefinePictureCalls();
 }
 
 void Playtest::RunFile(const std::filesystem::path& file) { Run(ReadFile(file), file.filename()); }

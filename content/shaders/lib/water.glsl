@@ -21,7 +21,8 @@ void main() {
   float soft = 0.015 + distance * 0.0006;
 
   vec3 color = mix(_ShallowWater, _DeepWater, smoothstep(0.3, 6.0, depth));
-  float alpha = Saturate(0.42 + depth * 0.17);
+  // The longer the way through the water, the less of the ground shows.
+  float alpha = Saturate(0.4 + depth * (0.13 + 0.05 * distance / (abs(toEye.y) + 0.5)));
   float swell = Wave(p.x * 0.06 + _Time * 0.11) + Wave(p.y * 0.075 - _Time * 0.09);
   float foam = 1.0 - Edge(0.24 + 0.04 * swell, soft, depth);
 

@@ -49,7 +49,8 @@ View Camera::GetView() const {
 }
 
 Vec2 Camera::HalfExtentAt(float distance) const {
-  return Vec2(Aspect(), 1) * (orthographic ? orthographicSize : std::tan(fieldOfView * kDegToRad / 2) * distance);
+  return Vec2(Aspect(), 1) *
+         (orthographic ? orthographicSize : std::tan(fieldOfView * kDegToRad / 2) * distance);
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {
@@ -72,7 +73,8 @@ Ray Camera::ScreenToRay(Vec2 pixel) const {
 void Camera::RenderOnce() {
   if (!targetTexture) throw Error("a camera can only be rendered once into a texture");
   auto& requests = World::Current().Get<Renderer>().Contents().requests;
-  std::erase_if(requests, [&](const RenderRequest& old) { return !old.target || old.target == targetTexture.get(); });
+  std::erase_if(requests,
+                [&](const RenderRequest& old) { return !old.target || old.target == targetTexture.get(); });
   requests.push_back({GetView(), targetTexture.get()});
 }
 

@@ -25,7 +25,8 @@ void MeshPass::Add(const MeshInstance& instance) {
   if (glm::length(instance.bounds.Size()) * pixelsPerUnit < kSmallestPixels) return;
 
   const glm::mat3 axes(instance.matrix);
-  const float scale = std::sqrt(std::max({LengthSquared(axes[0]), LengthSquared(axes[1]), LengthSquared(axes[2])}));
+  const float scale =
+      std::sqrt(std::max({LengthSquared(axes[0]), LengthSquared(axes[1]), LengthSquared(axes[2])}));
   float pixelError = pixelError_;
   if (instance.pixelError > 0) pixelError = distance < kExactGround ? 0 : instance.pixelError;
   const Resources::Entry& mesh = device_.resources.Of(*instance.mesh);
@@ -34,7 +35,8 @@ void MeshPass::Add(const MeshInstance& instance) {
   const auto& materials = *instance.materials;
   for (size_t slot = 0; slot < level.slots.size(); ++slot) {
     if (level.slots[slot].count == 0) continue;
-    const Material* given = materials.empty() ? nullptr : materials[std::min(slot, materials.size() - 1)].get();
+    const Material* given =
+        materials.empty() ? nullptr : materials[std::min(slot, materials.size() - 1)].get();
     const Material& material = given ? *given : plain_;
     items_.push_back({material.GetShader().queue, &material, &mesh, level.slots[slot],
                       glm::determinant(axes) < 0, glm::distance(instance.bounds.Center(), view_->position),

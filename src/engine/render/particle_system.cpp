@@ -107,8 +107,9 @@ void ParticleSystem::Emit(int count) {
     const float rise = random_.Range(std::cos(spread * kDegToRad), 1), turn = random_.Range(0, 2 * kPi);
     const float outward = std::sqrt(std::max(1 - rise * rise, 0.f));
     const Vec3 direction(std::cos(turn) * outward, rise, std::sin(turn) * outward);
-    Particle particle{StartingPlace(), direction * draw(speed), clock_, std::max(draw(lifetime), 0.01f),
-                      draw(size),      draw(spin),              random_.Range(0, 2 * kPi)};
+    Particle particle{
+        StartingPlace(), direction * draw(speed),  clock_, std::max(draw(lifetime), 0.01f), draw(size),
+        draw(spin),      random_.Range(0, 2 * kPi)};
     if (!colors.empty()) particle.color = colors[random_.Index(colors.size())];
     if (worldSpace) {
       particle.origin = GetTransform().PointToWorld(particle.origin);

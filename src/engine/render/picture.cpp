@@ -25,7 +25,8 @@ std::vector<Vec2> Corners(const Figure& figure) {
     return RoundCorners(corners, 2);
   } else if (figure.kind == Kind::Line && figure.smooth > 0 && !figure.points.empty()) {
     const int steps = static_cast<int>(figure.points.size()) * 4;
-    for (int i = 0; i <= steps; ++i) corners.push_back(SampleCurve(figure.points, static_cast<float>(i) / steps));
+    for (int i = 0; i <= steps; ++i)
+      corners.push_back(SampleCurve(figure.points, static_cast<float>(i) / steps));
     return corners;
   } else {
     corners = figure.points;
@@ -40,7 +41,8 @@ float DistanceToChain(const std::vector<Vec2>& corners, bool closed, Vec2 point)
     const Vec2 a = corners[i > 0 ? i - 1 : corners.size() - 1], span = corners[i] - a, offset = point - a;
     const float t = Clamp01(glm::dot(offset, span) / std::max(LengthSquared(span), 1e-9f));
     nearest = std::min(nearest, LengthSquared(offset - span * t));
-    if ((a.y > point.y) != (corners[i].y > point.y) && offset.x < span.x * offset.y / span.y) inside = !inside;
+    if ((a.y > point.y) != (corners[i].y > point.y) && offset.x < span.x * offset.y / span.y)
+      inside = !inside;
   }
   return std::sqrt(nearest) * (closed && inside ? -1 : 1);
 }
@@ -54,7 +56,8 @@ float Outside(const Figure& figure, const std::vector<Vec2>& corners, Vec2 point
     distance = slope > 1e-6f ? level * (level - 1) / slope : -std::min(figure.radius.x, figure.radius.y);
   } else if (figure.kind == Kind::Box) {
     const Vec2 beyond = glm::abs(point) - figure.radius + figure.round;
-    distance = glm::length(glm::max(beyond, 0.f)) + std::min(std::max(beyond.x, beyond.y), 0.f) - figure.round;
+    distance =
+        glm::length(glm::max(beyond, 0.f)) + std::min(std::max(beyond.x, beyond.y), 0.f) - figure.round;
   } else {
     distance = DistanceToChain(corners, figure.kind != Kind::Line, point) - figure.round;
   }
@@ -75,7 +78,7 @@ struct Canvas {
 void Canvas::Paint(const Figure& figure, float side) {
   const std::vector<Vec2> corners = Corners(figure);
   Vec2 low = corners.empty() ? -figure.radius : corners[0], high = corners.empty() ? figure.radius : low;
-  for (const Vec2 corner : corners) low = glm::min(low, corner), high = glm::max(high, corner);
+  for (const Vec2& corner : corners) low = glm::min(low, corner), high = glm::max(high, corner);
   const float margin = figure.round + figure.width + border + pixel;
   const float c = std::cos(figure.rotation * kDegToRad), s = std::sin(figure.rotation * kDegToRad);
 
@@ -86,7 +89,8 @@ void Canvas::Paint(const Figure& figure, float side) {
     const float distance = Outside(figure, corners, point);
     float cover = Clamp01((pixel / 2 - distance) / (pixel + figure.soft));
     if (figure.soft > 0) cover *= cover;
-    const Color color = Lerp(figure.color, figure.top.value_or(figure.color), InverseLerp(low.y, high.y, point.y));
+    const Color color =
+        Lerp(figure.color, figure.top.value_or(figure.color), InverseLerp(low.y, high.y, point.y));
     const Vec4 paint = color.WithAlpha(1).ToVec4() * (figure.erase ? 0 : figure.inside ? colors[i].a : 1);
     colors[i] = glm::mix(colors[i], paint, cover * color.a);
     if (figure.erase) distances[i] = std::max(distances[i], -distance);

@@ -17,7 +17,7 @@ View Framing(std::span<const MeshInstance> instances, Quat rotation, IVec2 size)
   Bounds seen{Vec3(INFINITY), Vec3(-INFINITY)};
   for (const MeshInstance& instance : instances) {
     const Mat4 toView = glm::mat4_cast(glm::conjugate(rotation)) * instance.matrix;
-    for (const Vec3 point : instance.mesh->Data().positions) seen.Enclose(Vec3(toView * Vec4(point, 1)));
+    for (const Vec3& point : instance.mesh->Data().positions) seen.Enclose(Vec3(toView * Vec4(point, 1)));
   }
   const Vec3 half = seen.Extents();
   const float distance = glm::length(half) * 4 + 1;
@@ -80,7 +80,8 @@ void Pipeline::DrawTextureCameras(std::span<Camera* const> cameras) {
 
 void Pipeline::DrawWindowCameras(std::span<Camera* const> cameras, bool keepDepth) {
   device_.SetTarget(&scene_, scene_.Depth().get(), quality_.samples);
-  device_.Clear(Color{0, 0, 0, 1});
+  // Shallow water may show a little of what lies behind it, even where nothing does.
+  device_.Clear(Camera::Main() ? Air().deepWater : Color{0, 0, 0, 1});
   for (const Camera* camera : cameras) {
     if (!camera->targetTexture) DrawCamera(*camera, scene_.Size());
   }
@@ -92,6 +93,10 @@ void Pipeline::DrawCamera(const Camera& camera, IVec2 targetSize) {
   const IVec2 size = glm::max(IVec2(pixels.z, pixels.w), 1);
   device_.SetViewport(IVec2(pixels), size);
   DrawView({camera, camera.GetTransform().Position(), camera.GetTransform().Rotation(), size});
+}
+
+Atmosphere Pipeline::Air() const {
+  return contents_.environments.empty() ? Atmosphere() : *contents_.environments.back();
 }
 
 Variant Pipeline::VariantFor(const Lens& lens) const {
@@ -106,7 +111,8 @@ void Pipeline::DrawView(const View& view) {
   pass_.Sort();
   RenderQueue queue(view);
   for (Drawable* drawable : contents_.drawables) {
-    if (lens.cullingMask.Contains(drawable->Owner().Layer())) Guarded(drawable, [&] { drawable->Submit(queue); });
+    if (lens.cullingMask.Contains(drawable->Owner().Layer()))
+      Guarded(drawable, [&] { drawable->Submit(queue); });
   }
   std::ranges::stable_sort(queue.entries, {}, [](const auto& e) { return std::pair(e.onTop, -e.distance); });
 
@@ -114,8 +120,7 @@ void Pipeline::DrawView(const View& view) {
   if (lens.background != Background::Nothing || !pass_.IsEmpty()) {
     device_.Clear(lens.background == Background::Color ? std::optional(lens.backgroundColor) : std::nullopt);
   }
-  const auto& environments = contents_.environments;
-  (environments.empty() ? Atmosphere() : *environments.back()).Publish(device_.frame, view.position);
+  Air().Publish(device_.frame, view.position);
   PublishNearestGround(view.position);
   device_.SetView(view, VariantFor(lens));
 

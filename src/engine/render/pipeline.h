@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/environment.h"
 #include "engine/render/post_processing.h"
 #include "engine/render/shadows.h"
 
@@ -26,6 +27,7 @@ class Pipeline {
   void DrawView(const View& view);
   void PublishNearestGround(Vec3 eye);
   void DrawSky(const View& view);
+  Atmosphere Air() const;
   Variant VariantFor(const Lens& lens) const;
 
   SceneContents& contents_;

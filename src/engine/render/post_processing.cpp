@@ -23,7 +23,8 @@ const Texture& PostProcessing::Run(RenderTexture& scene, const Lens& lens, const
 }
 
 RenderTexture& PostProcessing::GetTemporary() {
-  auto free = std::ranges::find_if(temporaries_, [&](const auto& t) { return !std::ranges::count(taken_, t.get()); });
+  auto free =
+      std::ranges::find_if(temporaries_, [&](const auto& t) { return !std::ranges::count(taken_, t.get()); });
   if (free == temporaries_.end()) free = temporaries_.insert(free, std::make_unique<RenderTexture>());
   (*free)->SetSize(picture_->Size());
   return *taken_.emplace_back(free->get());
@@ -53,8 +54,8 @@ void PostProcessing::Defocus(const DepthOfField& settings, const Lens& lens, Ren
 
 void PostProcessing::Grade(const ColorAdjustments& settings) {
   // The picture is in sRGB, where a stop is about 2^(1/2.2).
-  const Vec3 factors(std::exp2(settings.postExposure.value_or(0) / 2.2f), 1 + settings.contrast.value_or(0) / 100,
-                     1 + settings.saturation.value_or(0) / 100);
+  const Vec3 factors(std::exp2(settings.postExposure.value_or(0) / 2.2f),
+                     1 + settings.contrast.value_or(0) / 100, 1 + settings.saturation.value_or(0) / 100);
   if (glm::distance(factors, Vec3(1)) < 0.002f) return;
   grade_.SetVector("_Grade", factors);
   Apply(grade_);

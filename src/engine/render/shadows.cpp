@@ -86,7 +86,8 @@ void Shadows::Draw(const View& camera, Quat sun, const QualityLevel& quality,
   Begin(moving_, camera, sun, center, kMovingWidth, quality.movingShadowSize);
   for (const MeshInstance& instance : instances) {
     const Drawable::Motion motion = instance.source->motion_;
-    const bool belongs = motion == Drawable::Motion::Moving || (still_.view && motion != Drawable::Motion::Baked);
+    const bool belongs =
+        motion == Drawable::Motion::Moving || (still_.view && motion != Drawable::Motion::Baked);
     if (instance.castsShadow && belongs) pass_.Add(instance);
   }
   pass_.Sort();

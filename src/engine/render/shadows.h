@@ -10,8 +10,8 @@ class Shadows {
  public:
   Shadows(Device& device, MeshPass& pass) : device_(device), pass_(pass) {}
 
-  void Draw(const View& camera, Quat sun, const QualityLevel& quality, std::span<const MeshInstance> instances,
-            std::span<const IndirectDraw> indirectDraws);
+  void Draw(const View& camera, Quat sun, const QualityLevel& quality,
+            std::span<const MeshInstance> instances, std::span<const IndirectDraw> indirectDraws);
   /// Tells the shaders about the maps, or that nothing is in shadow.
   void Publish(bool shadowed);
 

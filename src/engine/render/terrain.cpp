@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kChunkCells = 32;
 constexpr float kPaintTexel = 0.7f;
-constexpr float kPaintReach = 4;  ///< The paint map knows distances up to this far either side of a border.
+constexpr float kPaintReach = 4;   ///< The paint map knows distances up to this far either side of a border.
 constexpr float kHiddenDepth = 6;  ///< This far below the shore, water hides the ground.
 
 /// Maps x, z to a texture whose first and last texels lie on the terrain's borders.

@@ -10,10 +10,10 @@
 namespace Engine {
 
 enum class PixelFormat {
-  Rgba,   ///< Four bytes, alpha not premultiplied.
-  Red,    ///< One byte, read from the red channel.
-  Float,  ///< One float, read from the red channel.
-  Depth,  ///< Only drawn into, like the next.
+  Rgba,    ///< Four bytes, alpha not premultiplied.
+  Red,     ///< One byte, read from the red channel.
+  Float,   ///< One float, read from the red channel.
+  Depth,   ///< Only drawn into, like the next.
   Shadow,  ///< Depth that shaders compare with.
 };
 

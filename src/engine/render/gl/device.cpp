@@ -1,6 +1,7 @@
 #include "engine/render/gl/device.h"
 
 #include <cstring>
+#include <utility>
 
 #include "engine/render/gpu_buffer.h"
 

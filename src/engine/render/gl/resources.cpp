@@ -1,5 +1,7 @@
 #include "engine/render/gl/resources.h"
 
+#include <utility>
+
 #include "engine/render/gpu_buffer.h"
 #include "engine/render/texture.h"
 

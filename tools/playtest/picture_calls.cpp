@@ -1,0 +1,22 @@
+#include "engine/render/renderer.h"
+#include "tools/playtest/playtest.h"
+
+namespace Engine {
+
+void Playtest::DefinePictureCalls() {
+  Define("screenshot", 1, [this](Values arguments) {
+    GetWorld().Get<Renderer>().Screenshot(FromValue<std::string>(arguments[0]));
+    FailOnLoggedErrors();
+    return Value();
+  });
+  Define("pixels", 1, [this](Values arguments) {
+    const Image image = GetWorld().Get<Renderer>().Capture();
+    std::vector<Vec3> colors;
+    for (const IVec2& place : FromValue<std::vector<IVec2>>(arguments[0])) {
+      colors.emplace_back(image.At(place.x, place.y).ToVec4());
+    }
+    return ToValue(colors);
+  });
+}
+
+}  // namespace Engine
