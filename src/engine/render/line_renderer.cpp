@@ -17,6 +17,7 @@ ENGINE_TYPE(LineRenderer);
 
 void LineRenderer::Describe(Type<LineRenderer>& type) {
   type.Field("points", &LineRenderer::points)
+      .Field("through", &LineRenderer::through)
       .Field("worldSpace", &LineRenderer::worldSpace)
       .Field("loop", &LineRenderer::loop)
       .Field("width", &LineRenderer::width)
@@ -25,12 +26,13 @@ void LineRenderer::Describe(Type<LineRenderer>& type) {
 }
 
 Vec3 LineRenderer::WorldPoint(size_t index) const {
+  if (!through.empty()) return through.at(index)->Position();
   return worldSpace ? points.at(index) : GetTransform().PointToWorld(points.at(index));
 }
 
 void LineRenderer::Submit(RenderQueue& queue) {
-  const size_t count = points.size();
-  if (count < 2) return;
+  const size_t count = through.empty() ? points.size() : through.size();
+  if (count < 2 || std::ranges::any_of(through, std::logical_not())) return;
   const bool ownLook = material && material->GetShader().name == "line";
   const BatchState state{ownLook ? material.get() : &World::Current().Get<Renderer>().PlainMaterial("line")};
   const Color tone = material && !ownLook ? color * material->MainColor() : color;

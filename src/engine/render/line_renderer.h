@@ -15,7 +15,8 @@ class LineRenderer : public Drawable {
   void Submit(RenderQueue& queue) override;
 
   std::vector<Vec3> points;
-  bool worldSpace = true;  ///< Off, the points are local to its object.
+  std::vector<Ref<Transform>> through;  ///< When given, it runs through these objects instead.
+  bool worldSpace = true;               ///< Off, the points are local to its object.
   bool loop = false;
   float width = 0.1f;
   Color color;

@@ -1,0 +1,39 @@
+-- The light and colours of three times of day. `ground` goes into a TerrainData, the whole into
+-- `island.ground`.
+return {
+  morning_beach = {
+    sun = { 36, 55, 0 },
+    air = {
+      sunColor = "#fff6e4", shadeColor = "#a9b9ee", bounceColor = "#dcc6bc",
+      skyColor = "#4db2f2", horizonColor = "#e4f5f2", cloudColor = "#fffaf2",
+      shallowWater = "#5cecd8", deepWater = "#1ba8dc",
+    },
+    ground = {
+      grass = "#6fc257", grassLight = "#b0dd66", patch = "#55b063", sand = "#ffeab8", path = "#f4d69c", rock = "#dcb892",
+    },
+  },
+
+  sunny_meadow = {
+    sun = { 48, 50, 0 },
+    air = {
+      sunColor = "#fffbea", shadeColor = "#9db6ea", bounceColor = "#bfc4b8",
+      skyColor = "#3d96f2", horizonColor = "#cdeefa", cloudColor = "#ffffff",
+      shallowWater = "#52e2dc", deepWater = "#1c92de",
+    },
+    ground = {
+      grass = "#66b84a", grassLight = "#a6d656", patch = "#4aa552", sand = "#fbe5ae", path = "#e6c285", rock = "#bfb2ac",
+    },
+  },
+
+  temple_dusk = {
+    sun = { 21, 125, 0 },
+    air = {
+      sunColor = "#ffd2a4", shadeColor = "#8c84d2", bounceColor = "#a680a8",
+      skyColor = "#45429c", horizonColor = "#ffb899", cloudColor = "#ffd0c0", stars = 1, hazeStart = 40, hazeDistance = 520,
+      shallowWater = "#6cc4cc", deepWater = "#4a5cb4",
+    },
+    ground = {
+      grass = "#55ab78", grassLight = "#93cc7c", patch = "#429478", sand = "#f4dcbc", path = "#dcbf9c", rock = "#b3a3b5",
+    },
+  },
+}
