@@ -1,8 +1,8 @@
 -- Instruments for scores, and accompaniments played from a chord chart.
 local band = {
   celesta = 8, glockenspiel = 9, music_box = 10, vibraphone = 11, marimba = 12, guitar = 24, bass = 32,
-  cello = 42, pizzicato = 45, harp = 46, strings = 49, choir = 52, horn = 60, oboe = 68, bassoon = 70,
-  clarinet = 71, flute = 73, pan_flute = 75, pad = 89, kalimba = 108, drums = 128,
+  cello = 42, pizzicato = 45, harp = 46, strings = 49, choir = 52, horn = 60,
+  clarinet = 71, flute = 73, ocarina = 79, pad = 89, kalimba = 108, drums = 128,
 }
 
 local steps = { C = 0, D = 2, E = 4, F = 5, G = 7, A = 9, B = 11 }

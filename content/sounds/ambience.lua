@@ -12,8 +12,8 @@ end
 
 local function breeze(seconds, band, gain)
   return {
-    steady(seconds, hiss({ band, band * 1.5, band * 0.9, band * 1.3, band }, 0, { pan = -0.7, gain = gain, tremolo = 0.6, tremoloRate = 2 / seconds })),
-    steady(seconds, hiss({ band * 1.2, band, band * 1.6, band, band * 1.2 }, 0, { pan = 0.7, gain = gain, tremolo = 0.6, tremoloRate = 3 / seconds })),
+    steady(seconds, hiss({ band, band * 1.5, band * 0.9, band * 1.3, band }, 0, { pan = -0.7, gain = gain, resonance = 2.5, tremolo = 0.75, tremoloRate = 2 / seconds })),
+    steady(seconds, hiss({ band * 1.2, band, band * 1.6, band, band * 1.2 }, 0, { pan = 0.7, gain = gain, resonance = 2.5, tremolo = 0.75, tremoloRate = 3 / seconds })),
   }
 end
 
@@ -36,14 +36,14 @@ return SoundBank {
     wave(0, -0.5, 1), wave(4.6, 0.5, 0.75), wave(8.7, -0.1, 0.9), steady(13, hiss(200, 0, { filter = "Low", gain = 0.5 })),
   }),
   ambience("meadow", {
-    volume = 0.1, loop = 19, positioned = false, echo = 0.2,
+    volume = 0.08, loop = 19, positioned = false, echo = 0.2,
     breeze(19, 620, 0.9),
     call(0.8, { 2700, 3700, 3200 }, 0.09, 3, 0.15, -0.7, 0.5), call(4.1, { 2350, 2300 }, 0.22, 1, 0, 0.6, 0.35),
     call(4.4, { 1900, 1850 }, 0.3, 1, 0, 0.6, 0.35), call(8, { 4200, 3300 }, 0.045, 9, 0.065, 0.3, 0.25),
     call(11.7, { 2200, 3300, 2500, 3500 }, 0.24, 2, 0.36, -0.4, 0.4), call(15.9, { 3000, 3900 }, 0.07, 4, 0.12, 0.8, 0.3),
   }),
   ambience("dusk", {
-    volume = 0.09, loop = 14, positioned = false, echo = 0.2,
+    volume = 0.07, loop = 14, positioned = false, echo = 0.2,
     breeze(14, 330, 1.2), cricket(4100, 17, -0.7, 0.2), cricket(4550, 11, 0.7, 0.13),
     call(3, { 400, 430, 385 }, 0.32, 2, 0.5, 0.4, 0.4),
     blip({ 170, 230 }, 0.2, { at = 8, copies = 3, scatter = 2.5, pan = -0.4, gain = 0.5, wave = "Saw", filter = "Band", cutoff = { 700 },
