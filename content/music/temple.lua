@@ -31,7 +31,7 @@ return SoundBank {
     score = {
       tempo = 78,
       layers = {
-        by("temple", { 1, 0 }, { instrument = band.ocarina, volume = 0.75, reverb = 0.7, notes = "@78 " .. tune }),
+        by("temple", { 1, 0 }, { instrument = band.ocarina, volume = 0.42, reverb = 0.7, notes = "@78 " .. tune }),
         by("temple", { 1, 0 }, { instrument = band.harp, volume = 0.36, pan = -0.35, reverb = 0.6,
           notes = band.play(chart, 4, "D3", "@66 1:.5 @56 3 4 5 @62 6 @54 5 4 3") }),
         by("temple", { 0, 1 }, { instrument = band.celesta, volume = 1, reverb = 0.9, notes = "@94 " .. tune }),

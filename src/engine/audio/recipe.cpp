@@ -15,7 +15,7 @@ constexpr float kRate = Samples::kRate;
 constexpr float kPeak = 0.9f;
 constexpr float kLongestSound = 60;  // Seconds.
 constexpr float kEchoTail = 0.5f;    // Seconds.
-constexpr int kBlock = 16;           // Samples between updates of pitch, filter and level.
+constexpr int kBlock = 32;           // Samples between updates of pitch, filter and level.
 
 /// A state-variable filter, which stays stable while its cutoff sweeps.
 class SweptFilter {
@@ -41,8 +41,16 @@ class SweptFilter {
   float band_ = 0, low_ = 0;
 };
 
-float SineOfTurns(float turns) { return std::sin(2 * kPi * turns); }
-float Fraction(float value) { return value - std::floor(value); }
+/// For values from 0 up.
+float Fraction(float value) { return value - static_cast<float>(static_cast<int>(value)); }
+float Triangle(float turns) { return 1 - 4 * std::abs(Fraction(turns + 0.25f) - 0.5f); }
+
+/// A triangle bent into a sine, to within -80 dB and much faster than the library's.
+float SineOfTurns(float turns) {
+  const float x = Triangle(turns);
+  return x * (1.5703202f + x * x * (-0.6421132f + x * x * 0.0718609f));
+}
+
 float Semitones(float count) { return std::exp2(count / 12); }
 
 /// Moves through `points` by equal musical intervals as `progress` goes from 0 to 1.
@@ -68,7 +76,7 @@ float Oscillate(Wave wave, float phase, float step, Random& random) {
     case Wave::Sine:
       return SineOfTurns(phase);
     case Wave::Triangle:
-      return 1 - 4 * std::abs(Fraction(phase + 0.25f) - 0.5f);
+      return Triangle(phase);
     case Wave::Saw:
       return Saw(phase, step);
     case Wave::Square:
@@ -101,15 +109,16 @@ std::vector<float> RenderTone(const Tone& tone, float transpose, Random& random)
     const float step = std::min(Glide(tone.pitch, progress) * transpose * wobble / kRate, 0.45f);
     const float ringDepth = tone.ring / (2 * kPi) * std::exp(-tone.decay * progress);
     const float slope = (Level(tone, time + kBlock / kRate) - level) / kBlock;
-    filter.Tune(Glide(tone.cutoff, progress) * transpose, tone.resonance);
+    if (tone.filter != ToneFilter::None) filter.Tune(Glide(tone.cutoff, progress) * transpose, tone.resonance);
 
     for (size_t i = start; i < std::min(start + kBlock, out.size()); ++i) {
-      const float bent = tone.ring > 0 ? Fraction(phase + ringDepth * SineOfTurns(ringPhase)) : phase;
+      const float bent = tone.ring > 0 ? Fraction(phase + ringDepth * (1 + SineOfTurns(ringPhase))) : phase;
       out[i] = level * filter.Pass(tone.filter, Oscillate(tone.wave, bent, step, random));
-      phase = Fraction(phase + step);
-      ringPhase = Fraction(ringPhase + step * tone.ringRatio);
+      phase += phase + step < 1 ? step : step - 1;
+      ringPhase += step * tone.ringRatio;
       level += slope;
     }
+    ringPhase = Fraction(ringPhase);
   }
   return out;
 }
@@ -117,9 +126,10 @@ std::vector<float> RenderTone(const Tone& tone, float transpose, Random& random)
 /// Adds `sound` to `track` from `start` on, wrapping around at the end.
 void AddWrapped(std::vector<float>& track, std::span<const float> sound, float start, float gain) {
   size_t index = static_cast<size_t>(std::max(start, 0.0f) * kRate) % track.size();
-  for (const float sample : sound) {
-    track[index] += gain * sample;
-    if (++index == track.size()) index = 0;
+  for (; !sound.empty(); index = 0) {
+    const size_t count = std::min(sound.size(), track.size() - index);
+    for (size_t i = 0; i < count; ++i) track[index + i] += gain * sound[i];
+    sound = sound.subspan(count);
   }
 }
 
