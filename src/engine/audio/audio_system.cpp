@@ -122,7 +122,7 @@ void AudioSystem::Update() {
 }
 
 void AudioSystem::Sound() {
-  const Camera* camera = nullptr;
+  const Camera* camera = Camera::Main();
   const auto ears = camera ? std::optional(camera->GetTransform().WorldPose()) : std::nullopt;
   for (const auto& playback : playing_) {
     const SoundEvent& event = playback->Description();

@@ -109,7 +109,8 @@ std::vector<float> RenderTone(const Tone& tone, float transpose, Random& random)
     const float step = std::min(Glide(tone.pitch, progress) * transpose * wobble / kRate, 0.45f);
     const float ringDepth = tone.ring / (2 * kPi) * std::exp(-tone.decay * progress);
     const float slope = (Level(tone, time + kBlock / kRate) - level) / kBlock;
-    if (tone.filter != ToneFilter::None) filter.Tune(Glide(tone.cutoff, progress) * transpose, tone.resonance);
+    if (tone.filter != ToneFilter::None)
+      filter.Tune(Glide(tone.cutoff, progress) * transpose, tone.resonance);
 
     for (size_t i = start; i < std::min(start + kBlock, out.size()); ++i) {
       const float bent = tone.ring > 0 ? Fraction(phase + ringDepth * (1 + SineOfTurns(ringPhase))) : phase;
