@@ -5,6 +5,12 @@
 
 namespace Engine {
 
+/// The smooth way from `b` at 0 to `c` at 1, on a curve that comes from `a` and goes on to `d`.
+template <class T>
+T SampleSpan(const T& a, const T& b, const T& c, const T& d, float s) {
+  return b + ((c - a) + ((a * 2.f - b * 5.f + c * 4.f - d) + (d - a + (b - c) * 3.f) * s) * s) * (s * 0.5f);
+}
+
 /// The value at `t` (0 to 1) of a smooth curve through evenly spaced values. There must be at least one.
 template <class T>
 T SampleCurve(const std::vector<T>& values, float t) {
@@ -16,7 +22,7 @@ T SampleCurve(const std::vector<T>& values, float t) {
   const T b = values[span], c = values[span + 1];
   const T a = span > 0 ? values[span - 1] : b * 2.f - c;
   const T d = span + 1 < last ? values[span + 2] : c * 2.f - b;
-  return b + ((c - a) + ((a * 2.f - b * 5.f + c * 4.f - d) + (d - a + (b - c) * 3.f) * s) * s) * (s * 0.5f);
+  return SampleSpan(a, b, c, d, s);
 }
 
 /// As SampleCurve, with straight lines between the values.

@@ -6,6 +6,14 @@
 
 namespace Engine {
 
+Binding Binding::To(Object* target, const std::string& member, std::vector<Value> arguments) {
+  Table call;
+  call.items = std::move(arguments);
+  call.Set("member", member);
+  if (target) call.Set("target", Engine::ToValue(target));
+  return FromValue<Binding>(std::move(call));
+}
+
 void Binding::ReadFrom(const Value& value) {
   const Value* memberField = value.If<Table>() ? value.AsTable().Find("member") : nullptr;
   if (!memberField) value.Mismatch("a call");

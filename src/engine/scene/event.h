@@ -11,6 +11,9 @@ namespace Engine {
 /// A call that content has wired up: `call(ref "Door", "SlidingDoor.Open", arguments...)`.
 class Binding {
  public:
+  /// `member` is "Class.Member". Without a target it goes to whichever instance exists.
+  static Binding To(Object* target, const std::string& member, std::vector<Value> arguments);
+
   /// Throws unless the member exists and takes these arguments.
   void ReadFrom(const Value& value);
   Value ToValue() const;
