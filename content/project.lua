@@ -25,6 +25,8 @@ return {
     },
     Renderer {},
     AudioSystem { banks = merge(import_all "sounds", import_all "music") },
+    SpriteLibrary { drawings = merge(table.unpack(import_all "sprites")) },
+    Gui {},
     Localization { tables = import_all "text" },
     DialogueSystem { books = import_all "dialogue" },
   },

@@ -84,6 +84,8 @@ Fonts::Fonts() : library_(std::make_unique<Library>()), icons_(ReadIconNames()),
 
 Fonts::~Fonts() = default;
 
+const char* Fonts::FileOf(Typeface typeface) { return kFontFiles[static_cast<size_t>(typeface)]; }
+
 float Fonts::Advance(Glyph glyph) {
   const auto [entry, isNew] = advances_.try_emplace(glyph);
   if (isNew) entry->second = static_cast<float>(library_->Load(glyph, 0)->linearHoriAdvance) / 65536 / kEm;

@@ -35,6 +35,7 @@ class Fonts {
   static constexpr float kCapHeight = 0.7f;  ///< Ems.
 
   static Fonts& Get();
+  static const char* FileOf(Typeface typeface);
   ~Fonts();
 
   /// In ems.

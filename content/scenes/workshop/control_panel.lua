@@ -1,0 +1,53 @@
+-- One of every control, for trying the UI. Activate "ControlPanel" to see it.
+local ui = import "prefabs/ui"
+
+local function says(words) return call(ref "Readout", "Text.text", words) end
+
+local controls = ui.scroll "Controls" {
+  grow = 1,
+  items = {
+    ui.button "Greet" { raw = "Say hello", icon = "emoji_people", on_click = says "Hello!", selected = true },
+    ui.toggle "Lantern" { raw = "Lantern", icon = "lightbulb", on_change = call(ref "Glow", "SetActive") },
+    ui.slider "Wind" { raw = "Wind", icon = "waves", max = 10, value = 5, field_width = 340 },
+    ui.dropdown "Weather" {
+      raw = "Weather", icon = "wb_sunny", field_width = 340,
+      options = { "Sunny", "Breezy", "Cloudy", "Drizzly", "Misty", "Stormy", "Frosty", "Snowy" },
+    },
+    ui.toggle "Locked" { raw = "Not for spiders", icon = "lock", interactable = false },
+    each(6, function(i) return ui.toggle("Leg" .. i) { raw = "Sock on leg " .. i, on = i % 2 == 0 } end),
+  },
+}
+
+local samples = ui.column "Samples" {
+  size = { 560, 0 }, spacing = 24, padding = 12,
+  ui.text "Rich" {
+    fit = "height", align = "top_left",
+    raw = "Text <b>wraps</b>, <i>leans</i> and <color=#f0647f>blushes</color>. Größe: <size=150%>üppig</size> "
+      .. '<sprite name="favorite"> Walk with <style=Player/Move>, jump with <style=Player/Jump>. A <broken tag stays.',
+  },
+  ui.grid "Tiles" {
+    fit = "height", columns = 4, cell = 112,
+    ui.tile "Berry" { color = ui.theme.berry, on_click = says "Berry" },
+    ui.tile "Spider" { ui.image "Picture" { sprite = "spider", margin = 10 } },
+    ui.tile "Coin" { ui.image "Picture" { sprite = "coin", margin = 18 } },
+    ui.tile "Ring3D" {
+      ui.model "Model" { spin = 40, object "Torus" { MeshRenderer { mesh = TorusMesh { color = ui.theme.violet } } } },
+    },
+  },
+  ui.heading "Readout" { size = { 0, 70 }, raw = "..." },
+  ui.badge "Glow" { sprite = "lightbulb", color = ui.theme.sun, active = false },
+}
+
+return {
+  ui.event_system "EventSystem" {},
+  ui.canvas "ControlPanel" {
+    order = 50, active = false,
+    ui.card "Card" {
+      size = { 1400, 660 }, pos = { 0, 150 }, ui.pop_in(), ui.across { padding = 28 },
+      controls, samples,
+    },
+    ui.joystick "Stick" { anchor = "bottom_left", pos = { 300, 180 }, icon = "web" },
+    ui.touch_button "Hop" { anchor = "bottom_right", pos = { -300, 180 }, icon = "upgrade", on_down = says "Hop" },
+    ui.hint "Hide" { anchor = "bottom", pos = { 0, 140 }, action = "UI/Back", raw = "Back" },
+  },
+}
