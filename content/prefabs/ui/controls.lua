@@ -125,6 +125,7 @@ ui.scroll = prefab(function(o)
     ui.rect(o),
     Image { color = theme.clear, raycastTarget = true },
     RectMask {},
+    ControllerScroll {},
     ScrollView { content = ref "Content", handle = ref "Bar/Thumb" },
     ui.column "Content" {
       anchor = "fill_top", fit = "height", spacing = o.spacing or 12, padding = o.padding or { 22, 12, 34, 12 },

@@ -208,7 +208,8 @@ void Input::CancelRebinding() {
 }
 
 void Input::OfferToRebinding(const Control& control, float strength) {
-  if (Control::Parse(rebinding_->cancelControl) == control) {
+  // A player with only a touchscreen has no other way out.
+  if (Control::Parse(rebinding_->cancelControl) == control || control.device == Device::Touchscreen) {
     CancelRebinding();
   } else if (strength >= 0.5f && rebinding_->Accepts(control) && (!match_ || strength > match_->strength)) {
     match_ = Match{control, strength, match_ ? match_->time : Time::UnscaledNow()};

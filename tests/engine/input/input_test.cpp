@@ -1,0 +1,200 @@
+#include "engine/input/input.h"
+
+#include "engine/input/binding_overrides.h"
+#include "engine/input/input_prompts.h"
+#include "engine/input/player_input.h"
+#include "engine/platform/virtual_devices.h"
+#include "tests/support/world_test.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class InputTest : public WorldTest {
+ protected:
+  InputTest() { input.SetAssets({Evaluate<std::shared_ptr<InputActionAsset>>("return import 'input/game'")}); }
+
+  InputAction& Action(std::string_view path) { return *InputActionReference(path); }
+
+  /// The x of each value that the action is performed with from now on.
+  std::vector<float>& Record(std::string_view path) {
+    auto& values = records[std::string(path)];
+    Action(path).performed.Add(&input, [&values](const InputContext& c) { values.push_back(c.ReadFloat()); });
+    return values;
+  }
+
+  void Tap(const std::string& key) {
+    devices.Key(key, true);
+    devices.Key(key, false);
+    RunFrames(1);
+  }
+
+  void Rebind(std::string_view path, size_t index) {
+    input.StartRebinding({.action = Action(path),
+                          .bindingIndex = index,
+                          .excluded = {"<Gamepad>/Start"},
+                          .cancelControl = "<Keyboard>/escape",
+                          .waitAfterMatch = 0.1f});
+  }
+
+  Input& input = Input::Get();
+  VirtualDevices devices;
+  std::map<std::string, std::vector<float>> records;
+};
+
+TEST_F(InputTest, ATapWithinOneFrameIsAPressAndARelease) {
+  auto& jumps = Record("Player/Jump");
+  auto& interactions = Record("Player/Interact");
+  devices.Key("E", true);
+  devices.Key("E", false);
+  Tap("Space");
+  EXPECT_THAT(jumps, ElementsAre(1, 0));
+  EXPECT_THAT(interactions, ElementsAre(1));
+  EXPECT_TRUE(Action("Player/Interact").WasPerformedThisFrame());
+  RunFrames(1);
+  EXPECT_FALSE(Action("Player/Interact").WasPerformedThisFrame());
+}
+
+TEST_F(InputTest, KeysComposeADirectionAndSticksHaveADeadZone) {
+  const InputAction& move = Action("Player/Move");
+  devices.Key("W", true);
+  devices.Key("D", true);
+  RunFrames(1);
+  EXPECT_THAT(move.ReadVector(), IsNear(Vec2(std::sqrt(0.5f)), 1e-4f));
+
+  devices.Pad("lefty", -0.575f);
+  devices.Pad("rightx", 1);
+  RunFrames(1);
+  EXPECT_THAT(move.ReadVector(), IsNear(Vec2(0, 0.5f), 1e-3f));
+  EXPECT_THAT(Action("Player/Look").ReadVector(), IsNear(Vec2(280, 0), 0.1f));
+  devices.Pad("lefty", 0.1f);
+  RunFrames(1);
+  EXPECT_EQ(move.ReadVector(), Vec2(0));
+}
+
+TEST_F(InputTest, MouseMotionIsSummedOverAFrameAndThenEnds) {
+  auto& looks = Record("Player/Look");
+  devices.MoveMouse({50, 0});
+  RunFrames(1);
+  devices.MouseButton("right", true);
+  RunFrames(1);
+  EXPECT_THAT(looks, IsEmpty());
+  devices.MoveMouse({60, 0});
+  devices.MoveMouse({100, 0});
+  RunFrames(3);
+  EXPECT_THAT(looks, ElementsAre(10, 0));
+  EXPECT_EQ(input.MousePosition(), Vec2(100, 720));
+}
+
+TEST_F(InputTest, TheSchemeFollowsDeliberateUseOnly) {
+  const PlayerInput& player = *Spawn("return object 'P' { PlayerInput {} }").Get<PlayerInput>();
+  devices.Pad("leftx", 0.1f);
+  RunFrames(1);
+  EXPECT_EQ(player.CurrentControlScheme(), "Keyboard And Mouse");
+  devices.Pad("righttrigger", 1);
+  devices.MoveMouse({200, 200});
+  RunFrames(1);
+  EXPECT_EQ(player.CurrentControlScheme(), "Gamepad");
+
+  std::vector<Scheme> releasedUnder;
+  Action("Player/ShootWeb").performed.Add(&input, [&] { releasedUnder.push_back(input.CurrentScheme()); });
+  devices.Finger(0, {0.5f, 0.5f});
+  RunFrames(1);
+  EXPECT_EQ(player.CurrentControlScheme(), "Touch");
+  EXPECT_THAT(releasedUnder, ElementsAre(Scheme::Gamepad));
+}
+
+TEST_F(InputTest, UnpluggingAndLosingFocusLetGo) {
+  auto& shots = Record("Player/ShootWeb");
+  for (int round = 0; round < 2; ++round) {
+    devices.Pad("righttrigger", 1);
+    RunFrames(1);
+    devices.UnplugPad();
+    RunFrames(1);
+    EXPECT_EQ(input.CurrentScheme(), Scheme::KeyboardAndMouse);
+  }
+  EXPECT_THAT(shots, ElementsAre(1, 0, 1, 0));
+
+  auto& sprints = Record("Player/Sprint");
+  devices.Key("Left Shift", true);
+  devices.Focus(false);
+  RunFrames(1);
+  EXPECT_THAT(sprints, ElementsAre(1, 0));
+}
+
+TEST_F(InputTest, ADisabledPlayerLetsGoAndAHeldKeyIsNoNewPress) {
+  PlayerInput& player = *Spawn("return object 'P' { PlayerInput {} }").Get<PlayerInput>();
+  auto& moves = Record("Player/Move");
+  auto& backs = Record("UI/Back");
+  devices.Key("D", true);
+  RunFrames(1);
+  player.SetEnabled(false);
+  devices.Key("Escape", true);
+  RunFrames(1);
+  player.SetEnabled(true);
+  RunFrames(1);
+  EXPECT_THAT(moves, ElementsAre(1, 0, 1));
+  EXPECT_THAT(backs, IsEmpty());
+}
+
+TEST_F(InputTest, RebindingTakesOnlyAFittingControlAndKeepsItFromOtherActions) {
+  auto& interactions = Record("Player/Interact");
+  auto& backs = Record("UI/Back");
+  const auto& bindings = Action("Player/Jump").bindings;
+
+  Rebind("Player/Jump", 0);
+  Tap("Escape");
+  EXPECT_FALSE(input.IsRebinding());
+  EXPECT_EQ(bindings[0].EffectivePath(), "<Keyboard>/space");
+
+  Rebind("Player/Jump", 1);
+  devices.Pad("start", 1);
+  devices.Pad("leftx", 1);
+  Tap("E");
+  RunFor(0.2f);
+  EXPECT_TRUE(input.IsRebinding());
+  devices.Pad("lefttrigger", 0.6f);
+  devices.Pad("x", 1);
+  RunFor(0.2f);
+  EXPECT_EQ(bindings[1].EffectivePath(), "<Gamepad>/x");
+  EXPECT_THAT(interactions, IsEmpty());
+  EXPECT_THAT(backs, IsEmpty());
+}
+
+TEST_F(InputTest, OverridesSurviveAsJsonAndDamageCostsOnlyItsEntry) {
+  InputAction& jump = Action("Player/Jump");
+  ASSERT_TRUE(jump.ApplyOverride(0, "<Keyboard>/J"));
+  ASSERT_TRUE(Action("Player/Move").ApplyOverride(0, ""));
+  std::string saved = WriteOverrides(input);
+  saved.insert(saved.find('[') + 1, R"(7, {"action": 3}, {"action": "No/Such", "id": "", "path": ""},
+    {"action": "Player/Sprint", "id": "Player/Sprint <Keyboard>/left shift", "path": "<Keyboard>/no key"},
+    {"action": "Player/Jump", "id": "Player/Jump <Gamepad>/a", "path": "<Mouse>/delta"},)");
+
+  for (const char* rubbish : {"", "{", "[1]", R"({"bindings": 4})"}) {
+    ReadOverrides(input, rubbish);
+    EXPECT_EQ(jump.bindings[0].EffectivePath(), "<Keyboard>/space");
+  }
+  ReadOverrides(input, saved);
+  EXPECT_EQ(Action("Player/Sprint").bindings[0].EffectivePath(), "<Keyboard>/left shift");
+  EXPECT_EQ(jump.bindings[1].EffectivePath(), "<Gamepad>/a");
+  EXPECT_THAT(InputPrompts::Get().SpriteTags("Player/Move/up"), HasSubstr("name=\"\""));
+  EXPECT_THAT(InputPrompts::Get().SpriteTags("Player/Move/left"), HasSubstr("<Keyboard>/a"));
+
+  auto& jumps = Record("Player/Jump");
+  Tap("Space");
+  Tap("J");
+  EXPECT_THAT(jumps, ElementsAre(1, 0));
+}
+
+TEST_F(InputTest, UnknownNamesAreBadContent) {
+  EXPECT_THAT(FailureOf([&] { Spawn("return object 'P' { PlayerInput { events = { { action = 'UI/Bak' } } } }"); }),
+              HasSubstr("UI/Bak"));
+  EXPECT_THAT(FailureOf([&] { Evaluate<std::shared_ptr<InputAction>>("return InputAction { { path = '<Mouse>/tail' } }"); }),
+              HasSubstr("<Mouse>/tail"));
+}
+
+}  // namespace
+}  // namespace Engine
