@@ -4,19 +4,19 @@ local ui = include "lib/ui"
 start "Workshop"
 find("ControlPanel").active = true
 wait(0.5)
-local readout, list = find("Readout").Text, find("Controls").ScrollView
-local lantern, wind, weather = find("Lantern").Toggle, find("Wind").Slider, find("Weather").Dropdown
+local readout, list = find("Readout").Text, find("ControlList").ScrollView
+local lantern, wind, weather = find("Firefly").Toggle, find("Breeze").Slider, find("Weather").Dropdown
 
 -- The mouse.
 ui.click "Greet"
 assert(readout.text == "Hello!")
-ui.click "Lantern"
-assert(lantern.isOn and find("Glow").active)
+ui.click "Firefly"
+assert(lantern.isOn and find("FireflyGlow").active)
 ui.click "Locked"
 assert(not find("Locked").Toggle.isOn, "a locked switch moved")
-ui.click("Wind/Label")
+ui.click("Breeze/Label")
 assert(wind.value == 5, "a click on the label moved the slider")
-ui.click("Wind/Track", 0.8)
+ui.click("Breeze/Track", 0.8)
 assert(math.abs(wind.value - 8) < 0.2)
 ui.click "Weather"
 ui.click "Option 2"
@@ -24,7 +24,7 @@ assert(weather.value == 2 and find("Weather/Caption").Text.text == "Cloudy" and 
 
 mouse(ui.point "Berry")
 mouse_button("left", true)
-mouse(ui.point "Coin")
+mouse(ui.point "CoinTile")
 mouse_button("left", false)
 wait()
 assert(readout.text == "Hello!", "a press that was released elsewhere clicked")
@@ -35,7 +35,7 @@ wait()
 assert(list.Scrolled > 0)
 
 -- The gamepad.
-ui.steer_to "Wind"
+ui.steer_to "Breeze"
 ui.press "dpleft"
 assert(math.abs(wind.value - 7.5) < 0.2)
 ui.choose "Weather"
@@ -46,10 +46,10 @@ assert(ui.selected() == find "Option 7", "a held stick repeats to the end of the
 ui.press "b"
 assert(not weather.IsOpen and weather.value == 2 and ui.selected() == find "Weather")
 ui.press "dpdown"
-assert(ui.selected() == find "Leg1", "the locked switch is skipped")
-ui.steer_to "Leg6"
-local _, bottom = ui.point("Leg6", 0.5, 1)
-local _, window_bottom = ui.point("Controls", 0.5, 1)
+assert(ui.selected() == find "Sock1", "the locked switch is skipped")
+ui.steer_to "Sock6"
+local _, bottom = ui.point("Sock6", 0.5, 1)
+local _, window_bottom = ui.point("ControlList", 0.5, 1)
 assert(bottom <= window_bottom, "the list did not follow the selection")
 ui.steer_to "Greet"
 ui.press "dpright"
@@ -57,8 +57,8 @@ ui.press "a"
 assert(readout.text == "Berry")
 
 -- Two fingers at once.
-local stick, hop = find("Stick").TouchJoystick, find("Hop").TouchButton
-local x, y = ui.point "Stick"
+local stick, hop = find("ThumbStick").TouchJoystick, find("Hop").TouchButton
+local x, y = ui.point "ThumbStick"
 finger(1, x, y)
 finger(1, x + stick.maxRange * find("ControlPanel").Canvas.ScaleFactor / 2, y)
 finger(2, ui.point "Hop")
@@ -76,7 +76,7 @@ focus(true)
 
 -- A finger that drags the list works nothing in it.
 local before = wind.value
-x, y = ui.point("Wind/Track", 0.1)
+x, y = ui.point("Breeze/Track", 0.1)
 for step = 0, 10 do
   finger(1, x, y - step * 8)
   wait()

@@ -3,18 +3,18 @@ local ui = import "prefabs/ui"
 
 local function says(words) return call(ref "Readout", "Text.text", words) end
 
-local controls = ui.scroll "Controls" {
+local controls = ui.scroll "ControlList" {
   grow = 1,
   items = {
     ui.button "Greet" { raw = "Say hello", icon = "emoji_people", on_click = says "Hello!", selected = true },
-    ui.toggle "Lantern" { raw = "Lantern", icon = "lightbulb", on_change = call(ref "Glow", "SetActive") },
-    ui.slider "Wind" { raw = "Wind", icon = "waves", max = 10, value = 5, field_width = 340 },
+    ui.toggle "Firefly" { raw = "Firefly", icon = "lightbulb", on_change = call(ref "FireflyGlow", "SetActive") },
+    ui.slider "Breeze" { raw = "Wind", icon = "waves", max = 10, value = 5, field_width = 340 },
     ui.dropdown "Weather" {
       raw = "Weather", icon = "wb_sunny", field_width = 340,
       options = { "Sunny", "Breezy", "Cloudy", "Drizzly", "Misty", "Stormy", "Frosty", "Snowy" },
     },
     ui.toggle "Locked" { raw = "Not for spiders", icon = "lock", interactable = false },
-    each(6, function(i) return ui.toggle("Leg" .. i) { raw = "Sock on leg " .. i, on = i % 2 == 0 } end),
+    each(6, function(i) return ui.toggle("Sock" .. i) { raw = "Sock on leg " .. i, on = i % 2 == 0 } end),
   },
 }
 
@@ -28,14 +28,14 @@ local samples = ui.column "Samples" {
   ui.grid "Tiles" {
     fit = "height", columns = 4, cell = 112,
     ui.tile "Berry" { color = ui.theme.berry, on_click = says "Berry" },
-    ui.tile "Spider" { ui.image "Picture" { sprite = "spider", margin = 10 } },
-    ui.tile "Coin" { ui.image "Picture" { sprite = "coin", margin = 18 } },
+    ui.tile "SpiderTile" { ui.image "Picture" { sprite = "spider", margin = 10 } },
+    ui.tile "CoinTile" { ui.image "Picture" { sprite = "coin", margin = 18 } },
     ui.tile "Ring3D" {
       ui.model "Model" { spin = 40, object "Torus" { MeshRenderer { mesh = TorusMesh { color = ui.theme.violet } } } },
     },
   },
   ui.heading "Readout" { size = { 0, 70 }, raw = "..." },
-  ui.badge "Glow" { sprite = "lightbulb", color = ui.theme.sun, active = false },
+  ui.badge "FireflyGlow" { sprite = "lightbulb", color = ui.theme.sun, active = false },
 }
 
 return {
@@ -46,7 +46,7 @@ return {
       size = { 1400, 660 }, pos = { 0, 150 }, ui.pop_in(), ui.across { padding = 28 },
       controls, samples,
     },
-    ui.joystick "Stick" { anchor = "bottom_left", pos = { 300, 180 }, icon = "web" },
+    ui.joystick "ThumbStick" { anchor = "bottom_left", pos = { 300, 180 }, icon = "web" },
     ui.touch_button "Hop" { anchor = "bottom_right", pos = { -300, 180 }, icon = "upgrade", on_down = says "Hop" },
     ui.hint "Hide" { anchor = "bottom", pos = { 0, 140 }, action = "UI/Back", raw = "Back" },
   },

@@ -74,7 +74,8 @@ bool Input::IsHeld(std::string_view controlPath) const {
 void Input::Perform(const std::string& actionPath) { requested_.emplace_back(actionPath); }
 
 void Input::Update() {
-  UpdateActions(nullptr);  // Actions may have been switched on or off, or bound anew.
+  // This also catches up with actions that were switched on or off, or bound anew.
+  Release([](const Control& control) { return control.kind == ControlKind::Motion; });
   for (const InputActionReference& action : std::exchange(requested_, {})) {
     if (!action->IsEnabled()) continue;
     action->Update({1, 0}, device_, false);
@@ -92,12 +93,10 @@ void Input::Update() {
     }
   }
 
-  const size_t ended =
-      std::erase_if(values_, [](const auto& entry) { return entry.first.kind == ControlKind::Motion; });
-  const bool moved = !motions_.empty();
-  values_.merge(motions_);
-  if (moved || ended > 0) UpdateActions(&kMousePosition);
-
+  if (!motions_.empty()) {
+    values_.merge(motions_);
+    UpdateActions(&kMousePosition);
+  }
   if (match_ && Time::UnscaledNow() >= match_->time + rebinding_->waitAfterMatch) FinishRebinding();
 }
 

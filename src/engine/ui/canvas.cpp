@@ -88,7 +88,9 @@ void Canvas::FillScreen() {
 
   Transform& transform = GetTransform();
   const Vec3 center(screen / 2.0f, 0);
-  if (transform.Position() == center && transform.Rotation() == kNoRotation && transform.Scale() == Vec3(factor)) return;
+  if (transform.Position() == center && transform.Rotation() == kNoRotation &&
+      transform.Scale() == Vec3(factor))
+    return;
   const Vec3 parentScale = transform.Parent() ? transform.Parent()->Scale() : Vec3(1);
   transform.SetLocalScale(factor / glm::max(parentScale, 1e-6f));
   transform.SetPositionAndRotation(center, kNoRotation);

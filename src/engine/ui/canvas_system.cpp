@@ -29,7 +29,8 @@ void CollectHits(SceneObject& object, Vec2 position, std::vector<SceneObject*>& 
     if (object.Get<RectMask>() && !rect->ScreenRect().Contains(position)) return;
   }
   for (const Transform* child : object.GetTransform().Children()) {
-    if (child->Owner().IsActive() && !child->Owner().Get<Canvas>()) CollectHits(child->Owner(), position, hits);
+    if (child->Owner().IsActive() && !child->Owner().Get<Canvas>())
+      CollectHits(child->Owner(), position, hits);
   }
 }
 
@@ -47,7 +48,8 @@ CanvasSystem::CanvasSystem() {
 
 void CanvasSystem::Paint(const Canvas& canvas, Batch& batch) {
   const BatchState state{&World::Current().Get<Renderer>().PlainMaterial("canvas"), &glyphs_, std::nullopt};
-  Painter(batch, state, canvas.IsOnScreen() ? std::optional(ScreenSize()) : std::nullopt).PaintTree(canvas.Owner());
+  Painter(batch, state, canvas.IsOnScreen() ? std::optional(ScreenSize()) : std::nullopt)
+      .PaintTree(canvas.Owner());
   UploadGlyphs();
 }
 

@@ -44,10 +44,11 @@ Drawing Cap(const std::string& mark, float radius, Color face, Color ink) {
 Drawing KeyPicture(const Control& key) {
   // Pictures where there are any, since they need no translation.
   static const Names kMarks = {
-      {"space", ":space_bar"},   {"return", ":keyboard_return"}, {"backspace", ":backspace"}, {"tab", ":keyboard_tab"},
-      {"up", ":arrow_upward"},   {"down", ":arrow_downward"},    {"left", ":arrow_back"},     {"right", ":arrow_forward"},
-      {"escape", "Esc"},         {"delete", "Del"},              {"left shift", "Shift"},     {"left ctrl", "Ctrl"},
-      {"left alt", "Alt"},       {"any", ":keyboard"},
+      {"space", ":space_bar"},  {"return", ":keyboard_return"}, {"backspace", ":backspace"},
+      {"tab", ":keyboard_tab"}, {"up", ":arrow_upward"},        {"down", ":arrow_downward"},
+      {"left", ":arrow_back"},  {"right", ":arrow_forward"},    {"escape", "Esc"},
+      {"delete", "Del"},        {"left shift", "Shift"},        {"left ctrl", "Ctrl"},
+      {"left alt", "Alt"},      {"any", ":keyboard"},
   };
   const auto mark = kMarks.find(key.name);
   return Cap(mark != kMarks.end() ? mark->second : KeyLabel(key), 0.5f, kPaper, kInk);
@@ -80,14 +81,16 @@ Drawing DirectionPadPicture(Vec2 direction) {
 }
 
 Drawing GamepadPicture(const std::string& name) {
-  static const std::map<std::string, Color> kFaces = {
-      {"a", {0.45f, 0.85f, 0.45f}}, {"b", {1, 0.5f, 0.47f}}, {"x", {0.45f, 0.73f, 1}}, {"y", {1, 0.84f, 0.3f}}};
+  static const std::map<std::string, Color> kFaces = {{"a", {0.45f, 0.85f, 0.45f}},
+                                                      {"b", {1, 0.5f, 0.47f}},
+                                                      {"x", {0.45f, 0.73f, 1}},
+                                                      {"y", {1, 0.84f, 0.3f}}};
   static const std::map<std::string, Vec2> kDirections = {
       {"dpup", {0, 1}}, {"dpdown", {0, -1}}, {"dpleft", {-1, 0}}, {"dpright", {1, 0}}};
   static const Names kShoulders = {
       {"leftshoulder", "LB"}, {"rightshoulder", "RB"}, {"lefttrigger", "LT"}, {"righttrigger", "RT"}};
-  static const Names kRound = {{"start", ":menu"}, {"back", ":filter_none"}, {"guide", ":home"},
-                               {"leftstick", "L3"}, {"rightstick", "R3"},    {"any", ":gamepad"}};
+  static const Names kRound = {{"start", ":menu"},  {"back", ":filter_none"}, {"guide", ":home"},
+                               {"leftstick", "L3"}, {"rightstick", "R3"},     {"any", ":gamepad"}};
 
   if (kFaces.contains(name)) return Cap({static_cast<char>(name[0] - 'a' + 'A')}, 1, kFaces.at(name), kInk);
   if (kDirections.contains(name)) return DirectionPadPicture(kDirections.at(name));
@@ -100,10 +103,14 @@ Drawing GamepadPicture(const std::string& name) {
 
 Drawing PictureOf(const Control& control) {
   switch (control.device) {
-    case Device::Keyboard: return KeyPicture(control);
-    case Device::Mouse: return MousePicture(control.name);
-    case Device::Gamepad: return GamepadPicture(control.name);
-    case Device::Touchscreen: break;
+    case Device::Keyboard:
+      return KeyPicture(control);
+    case Device::Mouse:
+      return MousePicture(control.name);
+    case Device::Gamepad:
+      return GamepadPicture(control.name);
+    case Device::Touchscreen:
+      break;
   }
   return Cap(":touch_app", 1, kPaper, kInk);
 }

@@ -86,7 +86,8 @@ void Dropdown::PlacePanel() {
   constexpr float kScreenMargin = 24;
   RectTransform& screen = RectTransform::Of(*list_);
   RectTransform& panel = *list_->panel;
-  const Rect pixels = RectTransform::Of(captionText ? *captionText->GetTransform().Parent() : GetTransform()).ScreenRect();
+  const Rect pixels =
+      RectTransform::Of(captionText ? *captionText->GetTransform().Parent() : GetTransform()).ScreenRect();
   const Rect box{screen.ScreenToLocal(pixels.min), screen.ScreenToLocal(pixels.max)};
   const Vec2 size(box.Size().x, std::min(panel.SizeDelta().y, list_->view->content->Size().y));
   const float lowest = screen.LocalRect().min.y + kScreenMargin + size.y / 2;
@@ -118,7 +119,8 @@ void Dropdown::OnLateFrame() {
   if (list_ && !IsInteractable()) Close();
   SceneObject* selected = EventSystem::CurrentSelection();
   if (!list_ || !selected || std::exchange(revealed_, selected).Get() == selected) return;
-  if (selected->Parent() == &list_->view->content->Owner()) list_->view->Reveal(*selected->Get<RectTransform>());
+  if (selected->Parent() == &list_->view->content->Owner())
+    list_->view->Reveal(*selected->Get<RectTransform>());
 }
 
 }  // namespace Engine

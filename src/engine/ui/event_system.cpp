@@ -19,7 +19,9 @@ EventSystem* EventSystem::Current() {
 
 SceneObject* EventSystem::CurrentSelection() { return Current() ? Current()->Selected() : nullptr; }
 
-std::vector<SceneObject*> EventSystem::RaycastAll(Vec2 position) { return CanvasSystem::Get().RaycastAll(position); }
+std::vector<SceneObject*> EventSystem::RaycastAll(Vec2 position) {
+  return CanvasSystem::Get().RaycastAll(position);
+}
 
 void EventSystem::SetSelected(SceneObject* object) {
   if (selecting_ || object == selected_.Get()) return;

@@ -17,9 +17,12 @@ constexpr std::array kFontFiles = {
     "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
     "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf",
 };
-constexpr const char* kIconNames = "/usr/share/fonts-material-design-icons-iconfont/css/material-design-icons.css";
+constexpr const char* kIconNames =
+    "/usr/share/fonts-material-design-icons-iconfont/css/material-design-icons.css";
 
-constexpr int kEm = static_cast<int>(2 * Fonts::kAtlasSize / Fonts::kEmsAcrossAtlas);  // Pixels that glyphs are drawn at; their fields have half as many.
+constexpr int kEm = static_cast<int>(
+    2 * Fonts::kAtlasSize /
+    Fonts::kEmsAcrossAtlas);  // Pixels that glyphs are drawn at; their fields have half as many.
 constexpr int kMargin = static_cast<int>(Fonts::kReach * kEm);
 
 /// The font holds no names; its style sheet pairs `.material-icons.pets:before {` with `content: "\e91d";`.
@@ -46,7 +49,8 @@ GrayImage WithMargin(const FT_Bitmap& bitmap) {
   GrayImage image{(width + 2 * kMargin + 1) & ~1, (height + 2 * kMargin + 1) & ~1, {}};
   image.pixels.resize(image.width * image.height);
   for (int y = 0; y < height; ++y) {
-    std::copy_n(bitmap.buffer + y * bitmap.pitch, width, &image.pixels[(y + kMargin) * image.width + kMargin]);
+    std::copy_n(bitmap.buffer + y * bitmap.pitch, width,
+                &image.pixels[(y + kMargin) * image.width + kMargin]);
   }
   return image;
 }
@@ -71,7 +75,8 @@ Fonts& Fonts::Get() {
   return fonts;
 }
 
-Fonts::Fonts() : library_(std::make_unique<Library>()), icons_(ReadIconNames()), atlas_{kAtlasSize, kAtlasSize, {}} {
+Fonts::Fonts()
+    : library_(std::make_unique<Library>()), icons_(ReadIconNames()), atlas_{kAtlasSize, kAtlasSize, {}} {
   FT_Init_FreeType(&library_->freeType);
   for (size_t i = 0; i < kFontFiles.size(); ++i) {
     if (FT_New_Face(library_->freeType, kFontFiles[i], 0, &library_->faces[i]) != 0) {
@@ -126,7 +131,8 @@ std::optional<IVec2> Fonts::Pack(const GrayImage& field) {
   if (shelf_.y + field.height > kAtlasSize) return std::nullopt;
   const IVec2 corner = shelf_;
   for (int y = 0; y < field.height; ++y) {
-    std::copy_n(&field.pixels[y * field.width], field.width, &atlas_.pixels[(corner.y + y) * kAtlasSize + corner.x]);
+    std::copy_n(&field.pixels[y * field.width], field.width,
+                &atlas_.pixels[(corner.y + y) * kAtlasSize + corner.x]);
   }
   shelf_.x += field.width;
   shelfHeight_ = std::max(shelfHeight_, field.height);

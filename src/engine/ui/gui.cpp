@@ -99,14 +99,16 @@ void Gui::FeedInput() {
   io.DeltaTime = std::max(Time::UnscaledDelta(), 1e-4f);
   if (const auto mouse = input.MousePosition()) io.MousePos = {mouse->x, ScreenSize().y - mouse->y};
   io.MouseDown[0] = input.IsHeld("<Mouse>/left");
-  for (const auto& [key, name] : kEditingKeys) io.KeysDown[key] = input.IsHeld(fmt::format("<Keyboard>/{}", name));
+  for (const auto& [key, name] : kEditingKeys)
+    io.KeysDown[key] = input.IsHeld(fmt::format("<Keyboard>/{}", name));
 
   for (const InputEvent& event : World::Current().Get<EventPump>().Events()) {
     // The key that opens a text field is not written into it.
     if (event.kind == InputEvent::Kind::Text && (wasTyping_ || !focus_.empty())) typed_ += event.text;
     if (event.control.name == "scroll/y") io.MouseWheel += event.value.x;
     for (const auto& [key, name] : kEditingKeys) {
-      if (event.control.device == Device::Keyboard && event.control.name == name) io.KeysDown[key] |= event.value.x > 0;
+      if (event.control.device == Device::Keyboard && event.control.name == name)
+        io.KeysDown[key] |= event.value.x > 0;
     }
   }
   if (wasTyping_) io.AddInputCharactersUTF8(std::exchange(typed_, "").c_str());
@@ -114,8 +116,8 @@ void Gui::FeedInput() {
 
 void Gui::Box(Area area, Color color) {
   Begin();
-  ImGui::GetWindowDrawList()->AddRectFilled(OnScreen(area.x, area.y),
-                                            OnScreen(area.x + area.width, area.y + area.height), Packed(color), 6);
+  ImGui::GetWindowDrawList()->AddRectFilled(
+      OnScreen(area.x, area.y), OnScreen(area.x + area.width, area.y + area.height), Packed(color), 6);
 }
 
 void Gui::Label(Area area, const std::string& text, Color color) {
@@ -176,7 +178,9 @@ void Gui::Paint(Batch& batch) const {
     std::vector<BatchVertex> vertices;
     for (const ImDrawVert& vertex : list->VtxBuffer) {
       const ImVec4 color = ImGui::ColorConvertU32ToFloat4(vertex.col);
-      vertices.push_back({{vertex.pos.x, vertex.pos.y, 0}, {vertex.uv.x, vertex.uv.y}, {color.x, color.y, color.z, color.w}});
+      vertices.push_back({{vertex.pos.x, vertex.pos.y, 0},
+                          {vertex.uv.x, vertex.uv.y},
+                          {color.x, color.y, color.z, color.w}});
     }
     for (const ImDrawCmd& command : list->CmdBuffer) {
       const ImDrawIdx* first = list->IdxBuffer.Data + command.IdxOffset;

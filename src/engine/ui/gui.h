@@ -14,8 +14,8 @@ namespace Engine {
 
 class Batch;
 
-/// The immediate-mode GUI, for developers' tools. Call it from `Component::OnGui`; in a frame without calls it
-/// costs nothing.
+/// The immediate-mode GUI, for developers' tools. Call it from `Component::OnGui`; in a frame without calls
+/// it costs nothing.
 class Gui : public Service {
  public:
   /// Pixels from the top left of the screen, or of a scroll view's content.

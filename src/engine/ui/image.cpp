@@ -35,18 +35,25 @@ void Image::Paint(Painter& painter, const Rect& rect) {
   }
 
   const float outerRadius = radius > 0 ? radius + outline : 0;
-  painter.Box(shadowRect.Grown(outline),
-              {.color = shadow, .radius = outerRadius, .stroke = stroke, .softness = shadowSoftness, .arc = arc});
+  painter.Box(
+      shadowRect.Grown(outline),
+      {.color = shadow, .radius = outerRadius, .stroke = stroke, .softness = shadowSoftness, .arc = arc});
   if (outline > 0) {
-    // Hollow, so that it doesn't show through; it reaches a little under the face, so that no seam does either.
+    // Hollow, so that it doesn't show through; it reaches a little under the face, so that no seam does
+    // either.
     const float width = stroke > 0 ? stroke + 2 * outline : outline + 1;
-    painter.Box(rect.Grown(outline), {.color = outlineColor, .radius = outerRadius, .stroke = width, .arc = arc});
+    painter.Box(rect.Grown(outline),
+                {.color = outlineColor, .radius = outerRadius, .stroke = width, .arc = arc});
   }
   if (texture) {
     painter.Picture(rect, *texture, shown, radius);
   } else {
-    painter.Box(rect,
-                {.color = shown, .shade = shade, .radius = radius, .stroke = stroke, .softness = softness, .arc = arc});
+    painter.Box(rect, {.color = shown,
+                       .shade = shade,
+                       .radius = radius,
+                       .stroke = stroke,
+                       .softness = softness,
+                       .arc = arc});
   }
 }
 

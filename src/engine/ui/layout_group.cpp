@@ -10,7 +10,8 @@ ENGINE_TYPE(StackLayout);
 ENGINE_TYPE(GridLayout);
 
 void Padding::ReadFrom(const Value& value) {
-  const auto sides = value.If<double>() ? std::vector{FromValue<int>(value)} : FromValue<std::vector<int>>(value);
+  const auto sides =
+      value.If<double>() ? std::vector{FromValue<int>(value)} : FromValue<std::vector<int>>(value);
   const size_t count = sides.size();
   if (count != 1 && count != 2 && count != 4) value.Mismatch("one, two or four whole numbers");
   *this = {sides[0], sides[1 % count], sides[2 % count], sides[3 % count]};
@@ -127,7 +128,8 @@ float GridLayout::ContentWidth() {
 }
 
 float GridLayout::ContentHeight(float) {
-  const float rows = std::ceil(static_cast<float>(LayoutChildren().size()) / static_cast<float>(std::max(columns, 1)));
+  const float rows =
+      std::ceil(static_cast<float>(LayoutChildren().size()) / static_cast<float>(std::max(columns, 1)));
   return std::max(rows * (cellSize.y + spacing.y) - spacing.y, 0.0f) + padding.Total().y;
 }
 

@@ -9,7 +9,8 @@ namespace Engine {
 namespace {
 
 bool IsReachable(const Selectable& control) {
-  if (!control.IsRunning() || !control.IsInteractable() || control.navigation == Selectable::Navigation::None) {
+  if (!control.IsRunning() || !control.IsInteractable() ||
+      control.navigation == Selectable::Navigation::None) {
     return false;
   }
   for (const SceneObject* object = &control.Owner(); object; object = object->Parent()) {
@@ -19,7 +20,8 @@ bool IsReachable(const Selectable& control) {
   return true;
 }
 
-/// How far a step has to go, with straying sideways counting extra; infinite when `to` is not in that direction.
+/// How far a step has to go, with straying sideways counting extra; infinite when `to` is not in that
+/// direction.
 float StepCost(const Rect& from, const Rect& to, NavigationDirection direction) {
   const int along = direction == NavigationDirection::Up || direction == NavigationDirection::Down;
   const int across = 1 - along;
@@ -38,7 +40,8 @@ Selectable* FindNeighbour(const Selectable& from, NavigationDirection direction)
   Selectable* best = named[static_cast<int>(direction)];
   if (best && best->IsRunning()) return best;
   const bool sideways = direction == NavigationDirection::Left || direction == NavigationDirection::Right;
-  if (from.navigation != Navigation::Automatic && (from.navigation != Navigation::Vertical || sideways)) return nullptr;
+  if (from.navigation != Navigation::Automatic && (from.navigation != Navigation::Vertical || sideways))
+    return nullptr;
 
   const Rect origin = RectTransform::Of(from).ScreenRect();
   const Canvas* canvas = from.Owner().GetInParents<Canvas>();

@@ -64,9 +64,11 @@ void Painter::AddBox(const Rect& rect, const BoxStyle& style, Mode mode, const B
   for (size_t i = 0; i < corners.size(); ++i) {
     const Vec2 local = quad.At(kCorners[i]);
     const Vec2 turned = right * local.x + Vec2(-right.y, right.x) * local.y;
-    corners[i] = Vertex(rect.Center() + turned, local, kCorners[i].y > 0 ? style.color : style.color * style.shade);
+    corners[i] =
+        Vertex(rect.Center() + turned, local, kCorners[i].y > 0 ? style.color : style.color * style.shade);
     corners[i].data0 = {half, std::min({style.radius, half.x, half.y}), style.stroke};
-    corners[i].data1 = {static_cast<float>(mode), style.softness, style.arc < 360 ? style.arc * kDegToRad : -1, 0};
+    corners[i].data1 = {static_cast<float>(mode), style.softness,
+                        style.arc < 360 ? style.arc * kDegToRad : -1, 0};
   }
   batch_.AddQuad(corners, state);
 }
@@ -81,7 +83,8 @@ void Painter::Line(Vec2 from, Vec2 to, float width, Color color) {
 }
 
 void Painter::Picture(const Rect& rect, const Texture& texture, Color color, float radius) {
-  AddBox(rect, {.color = color, .radius = radius}, Mode::Picture, {state_.material, &texture, state_.scissor});
+  AddBox(rect, {.color = color, .radius = radius}, Mode::Picture,
+         {state_.material, &texture, state_.scissor});
 }
 
 void Painter::Draw(Glyph glyph, Vec2 origin, const GlyphStyle& style) {
@@ -92,7 +95,8 @@ void Painter::Draw(Glyph glyph, Vec2 origin, const GlyphStyle& style) {
   for (size_t i = 0; i < corners.size(); ++i) {
     Vec2 local = glm::mix(picture.min, picture.max, kCorners[i]);
     if (style.italic) local.x += local.y * kItalicSlant;
-    corners[i] = Vertex(origin + local * style.size, glm::mix(picture.uvMin, picture.uvMax, kCorners[i]), style.color);
+    corners[i] =
+        Vertex(origin + local * style.size, glm::mix(picture.uvMin, picture.uvMax, kCorners[i]), style.color);
     corners[i].data1 = {static_cast<float>(Mode::Glyph), style.weight, Fonts::kReach, Fonts::kEmsAcrossAtlas};
   }
   batch_.AddQuad(corners, state_);

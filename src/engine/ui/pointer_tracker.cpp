@@ -10,7 +10,9 @@ constexpr float kDragThreshold = 0.015f;  // Of the screen's height.
 
 template <class Handler>
 SceneObject* NearestWith(SceneObject* object) {
-  const auto handles = [](Component* component) { return component->IsRunning() && dynamic_cast<Handler*>(component); };
+  const auto handles = [](Component* component) {
+    return component->IsRunning() && dynamic_cast<Handler*>(component);
+  };
   while (object && std::ranges::none_of(object->Components(), handles)) object = object->Parent();
   return object;
 }

@@ -47,12 +47,14 @@ class Parser {
 
  private:
   void Add(char32_t code, Sprite sprite = {}) {
-    letters.push_back({code, std::move(sprite), colors_.back(), scales_.back(), boldDepth_ > 0, italicDepth_ > 0});
+    letters.push_back(
+        {code, std::move(sprite), colors_.back(), scales_.back(), boldDepth_ > 0, italicDepth_ > 0});
   }
 
   bool ReadTag(std::string_view tag) {
     const size_t equals = tag.find('=');
-    if (equals != tag.npos) return ReadValueTag(tag.substr(0, equals), std::string(Unquoted(tag.substr(equals + 1))));
+    if (equals != tag.npos)
+      return ReadValueTag(tag.substr(0, equals), std::string(Unquoted(tag.substr(equals + 1))));
     if (tag == "b") {
       ++boldDepth_;
     } else if (tag == "/b" && boldDepth_ > 0) {
@@ -115,7 +117,8 @@ TextLine MakeLine(const std::vector<Letter>& letters, size_t begin, size_t end) 
 }  // namespace
 
 float Letter::Advance() const {
-  return scale * (sprite ? sprite.Aspect() * kInlineSpriteHeight + kSpriteGap : Fonts::Get().Advance(GetGlyph()));
+  return scale *
+         (sprite ? sprite.Aspect() * kInlineSpriteHeight + kSpriteGap : Fonts::Get().Advance(GetGlyph()));
 }
 
 std::u32string DecodeUtf8(std::string_view text) {
@@ -125,7 +128,8 @@ std::u32string DecodeUtf8(std::string_view text) {
     const int length = std::countl_one(lead);
     char32_t code = lead & (0x7F >> length);
     int missing = length > 0 ? length - 1 : 0;
-    for (; missing > 0 && i < text.size() && (text[i] & 0xC0) == 0x80; --missing) code = code << 6 | (text[i++] & 0x3F);
+    for (; missing > 0 && i < text.size() && (text[i] & 0xC0) == 0x80; --missing)
+      code = code << 6 | (text[i++] & 0x3F);
     codes.push_back(missing > 0 || length == 1 || length > 4 ? '?' : code);
   }
   return codes;

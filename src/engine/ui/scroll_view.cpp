@@ -15,7 +15,9 @@ void ScrollView::Describe(Type<ScrollView>& type) {
       .Property("Scrolled", &ScrollView::Scrolled, &ScrollView::SetScrolled);
 }
 
-float ScrollView::Range() const { return std::max(0.0f, content->Size().y - RectTransform::Of(*this).Size().y); }
+float ScrollView::Range() const {
+  return std::max(0.0f, content->Size().y - RectTransform::Of(*this).Size().y);
+}
 
 float ScrollView::Scrolled() const { return content->AnchoredPosition().y; }
 

@@ -22,11 +22,13 @@ void PaintShape(Painter& painter, const Drawing::Shape& shape, Vec2 center, floa
   } else if (!shape.label.empty()) {
     painter.Label(shape.label, at, height, color);
   } else if (const std::optional<Glyph> icon = Fonts::Get().Icon(shape.icon)) {
-    painter.Draw(*icon, at - height / 2, {.size = height, .color = color, .weight = shape.stroke / shape.size.y});
+    painter.Draw(*icon, at - height / 2,
+                 {.size = height, .color = color, .weight = shape.stroke / shape.size.y});
   } else {
     const Vec2 half = shape.size * unit / 2.0f;
-    painter.Box({at - half, at + half},
-                {.color = color, .radius = shape.radius * unit, .stroke = shape.stroke * unit, .angle = shape.angle});
+    painter.Box(
+        {at - half, at + half},
+        {.color = color, .radius = shape.radius * unit, .stroke = shape.stroke * unit, .angle = shape.angle});
   }
 }
 
@@ -67,7 +69,9 @@ void Sprite::Paint(Painter& painter, const Rect& rect, Color color) const {
   }
 }
 
-void Sprite::ReadFrom(const Value& value) { *this = value.IsNil() ? Sprite() : Sprite(FromValue<std::string>(value)); }
+void Sprite::ReadFrom(const Value& value) {
+  *this = value.IsNil() ? Sprite() : Sprite(FromValue<std::string>(value));
+}
 
 Value Sprite::ToValue() const { return name_; }
 

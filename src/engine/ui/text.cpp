@@ -76,7 +76,9 @@ float Text::HeightOf(const std::vector<TextLine>& lines) const {
   return height;
 }
 
-float Text::ContentWidth() { return std::ranges::max(LinesFor(INFINITY, fontSize), {}, &TextLine::width).width * fontSize; }
+float Text::ContentWidth() {
+  return std::ranges::max(LinesFor(INFINITY, fontSize), {}, &TextLine::width).width * fontSize;
+}
 
 float Text::ContentHeight(float width) { return HeightOf(LinesFor(width, fontSize)) * fontSize; }
 

@@ -15,7 +15,8 @@ namespace {
 
 std::optional<NavigationDirection> DirectionOf(Vec2 push) {
   if (glm::length(push) < 0.5f) return std::nullopt;
-  if (std::abs(push.x) > std::abs(push.y)) return push.x > 0 ? NavigationDirection::Right : NavigationDirection::Left;
+  if (std::abs(push.x) > std::abs(push.y))
+    return push.x > 0 ? NavigationDirection::Right : NavigationDirection::Left;
   return push.y > 0 ? NavigationDirection::Up : NavigationDirection::Down;
 }
 

@@ -18,7 +18,8 @@ void SelectionManager::Describe(Type<SelectionManager>& type) {
 }
 
 void SelectionManager::Select() {
-  const bool remembers = lastSelection_ && lastSelection_->IsRunning() && !alwaysSelectOnEnable && !firstLoad_;
+  const bool remembers =
+      lastSelection_ && lastSelection_->IsRunning() && !alwaysSelectOnEnable && !firstLoad_;
   (remembers ? lastSelection_ : initialSelection)->Select();
   firstLoad_ = false;
 }

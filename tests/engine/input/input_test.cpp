@@ -15,7 +15,9 @@ using testing::IsEmpty;
 
 class InputTest : public WorldTest {
  protected:
-  InputTest() { input.SetAssets({Evaluate<std::shared_ptr<InputActionAsset>>("return import 'input/game'")}); }
+  InputTest() {
+    input.SetAssets({Evaluate<std::shared_ptr<InputActionAsset>>("return import 'input/game'")});
+  }
 
   InputAction& Action(std::string_view path) { return *InputActionReference(path); }
 
@@ -190,9 +192,12 @@ TEST_F(InputTest, OverridesSurviveAsJsonAndDamageCostsOnlyItsEntry) {
 }
 
 TEST_F(InputTest, UnknownNamesAreBadContent) {
-  EXPECT_THAT(FailureOf([&] { Spawn("return object 'P' { PlayerInput { events = { { action = 'UI/Bak' } } } }"); }),
-              HasSubstr("UI/Bak"));
-  EXPECT_THAT(FailureOf([&] { Evaluate<std::shared_ptr<InputAction>>("return InputAction { { path = '<Mouse>/tail' } }"); }),
+  EXPECT_THAT(
+      FailureOf([&] { Spawn("return object 'P' { PlayerInput { events = { { action = 'UI/Bak' } } } }"); }),
+      HasSubstr("UI/Bak"));
+  EXPECT_THAT(FailureOf([&] {
+                Evaluate<std::shared_ptr<InputAction>>("return InputAction { { path = '<Mouse>/tail' } }");
+              }),
               HasSubstr("<Mouse>/tail"));
 }
 

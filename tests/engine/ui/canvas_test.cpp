@@ -21,7 +21,8 @@ class CanvasTest : public ProjectTest {
   Canvas& Show(const std::string& elements) {
     SceneObject& root = Spawn(
         "local ui = import 'prefabs/ui' "
-        "return object 'Root' { CanvasScaler { referenceResolution = { 2560, 1440 } }, Canvas {}, " + elements + "}");
+        "return object 'Root' { CanvasScaler { referenceResolution = { 2560, 1440 } }, Canvas {}, " +
+        elements + "}");
     RunFrames(1);
     return *root.Get<Canvas>();
   }

@@ -19,7 +19,8 @@ TEST_F(RichTextTest, TagsNestAndBrokenOnesShowAsText) {
       {"<sprite name=\"star\"> <style=Player/Move>", U"@ @@@@"},
       {"1 < 2 <b>and</b> 3 > 2", U"1 < 2 and 3 > 2"},
       {"<color=#zz>a</color></b>", U"<color=#zz>a</color></b>"},
-      {"<size=0%><size=9><sprite name=\"nil\"><style=No/Such>", U"<size=0%><size=9><sprite name=\"nil\"><style=No/Such>"},
+      {"<size=0%><size=9><sprite name=\"nil\"><style=No/Such>",
+       U"<size=0%><size=9><sprite name=\"nil\"><style=No/Such>"},
       {"<sprite name=\"open <", U"<sprite name=\"open <"},
       {"a\xC3 \x80\xFF\xE2\x82", U"a? ???"},
   };
@@ -51,7 +52,8 @@ TEST_F(RichTextTest, LinesBreakAtSpacesAndHyphensAndOnlyThenInsideAWord) {
 TEST(DistanceFieldTest, ADiscGivesItsExactDistances) {
   GrayImage disc{100, 100, {}};
   for (int i = 0; i < 100 * 100; ++i) {
-    disc.pixels.push_back(static_cast<uint8_t>(255 * Clamp01(30.5f - glm::distance(Vec2(i % 100, i / 100), Vec2(49.5f)))));
+    disc.pixels.push_back(
+        static_cast<uint8_t>(255 * Clamp01(30.5f - glm::distance(Vec2(i % 100, i / 100), Vec2(49.5f)))));
   }
   const GrayImage field = DistanceField(disc, 8);
   for (int i = 0; i < 50 * 50; ++i) {
