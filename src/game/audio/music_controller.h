@@ -10,29 +10,29 @@ namespace Scripts::Singletons {
 enum class LevelMusic { Menu, Tutorial, Level1, Level2 };
 
 struct BusStruct {
-  Engine::Ref<Engine::SoundBus> music, master, sound, soundGame, ui, dialogue, trailer;
+  Ref<SoundBus> music, master, sound, soundGame, ui, dialogue, trailer;
 };
 
 struct MusicStruct {
-  Engine::SoundInstance music_menu, music_tutorial, music_level_1, music_level_2, music_trailer;
+  SoundInstance music_menu, music_tutorial, music_level_1, music_level_2, music_trailer;
 };
 
 struct SnapshotStruct {
-  Engine::SoundInstance pause, inside_temple;
+  SoundInstance pause, inside_temple;
 };
 
 struct GeneralSoundStruct {
-  Engine::SoundInstance respawn, fire_hurt, underwater_amp_loop;
+  SoundInstance respawn, fire_hurt, underwater_amp_loop;
 };
 
 struct SpeakSoundStruct {
-  Engine::SoundInstance Ant, Bee, Fly, Spider;
+  SoundInstance Ant, Bee, Fly, Spider;
 };
 
 /// The game's way to the mixer: volumes, music, snapshots, and the sounds that have no place in the world.
 class MusicController : public Singleton<MusicController> {
  public:
-  static void Describe(Engine::Type<MusicController>& type);
+  static void Describe(Type<MusicController>& type);
 
   const BusStruct& BusList() const { return busList_; }
   const GeneralSoundStruct& GeneralSoundList() const { return generalSoundList_; }
@@ -54,7 +54,7 @@ class MusicController : public Singleton<MusicController> {
   void SetLevel2Area(int value);
 
   /// Starts a new instance of the event at this path.
-  Engine::SoundInstance PlaySound(const std::string& soundName);
+  SoundInstance PlaySound(const std::string& soundName);
   void PlaySoundNoReturn(const std::string& soundName) { PlaySound(soundName); }
   /// "ant", "bee" or "fly", in any letter case; every other name is a spider.
   void PlaySpeakSound(std::string soundName);
@@ -82,7 +82,7 @@ class MusicController : public Singleton<MusicController> {
   void InitializeSnapShotList();
   void InitializeGeneralSounds();
   void InitializeSpeakSounds();
-  void PlayOnly(const Engine::SoundInstance* piece);
+  void PlayOnly(const SoundInstance* piece);
 
   BusStruct busList_;
   MusicStruct musicList_;

@@ -1,0 +1,69 @@
+#include "engine/dialogue/quest_tracker_panel.h"
+
+#include "engine/dialogue/dialogue_system.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/type.h"
+#include "engine/ui/text.h"
+
+namespace Engine {
+namespace {
+
+Text& LabelOf(const SceneObject& line) { return *Ref<Text>(line.GetInChildren<Text>(Search::All)); }
+
+}  // namespace
+
+ENGINE_TYPE(QuestTrackerPanel);
+
+void QuestTrackerPanel::Describe(Type<QuestTrackerPanel>& type) {
+  type.Field("states", &QuestTrackerPanel::states)
+      .Field("titleTemplate", &QuestTrackerPanel::titleTemplate)
+      .Field("activeEntryTemplate", &QuestTrackerPanel::activeEntryTemplate)
+      .Field("finishedEntryTemplate", &QuestTrackerPanel::finishedEntryTemplate)
+      .Field("shownWithQuests", &QuestTrackerPanel::shownWithQuests)
+      .Field("shownWithoutQuests", &QuestTrackerPanel::shownWithoutQuests)
+      .Property("Lines", &QuestTrackerPanel::Lines)
+      .Operation("UpdateTracker", &QuestTrackerPanel::UpdateTracker);
+}
+
+std::vector<std::string> QuestTrackerPanel::Lines() const {
+  std::vector<std::string> texts;
+  for (const auto& line : lines_) texts.push_back(LabelOf(*line).GetText());
+  return texts;
+}
+
+void QuestTrackerPanel::OnCreate() {
+  DialogueSystem::Get().trackerUpdated.Add(this, [this] {
+    missedUpdate_ = !IsRunning();
+    if (IsRunning()) UpdateTracker();
+  });
+}
+
+void QuestTrackerPanel::OnEnable() {
+  if (std::exchange(missedUpdate_, false)) UpdateTracker();
+}
+
+void QuestTrackerPanel::OnLateFrame() {
+  if (!std::exchange(refreshPending_, false)) return;
+  for (SceneObject* line : std::exchange(lines_, {})) DestroyNow(line);
+  for (const QuestState state : states) {
+    for (const QuestSummary& quest : DialogueSystem::Get().Summaries(state)) {
+      AddLine(titleTemplate, quest.title);
+      for (const QuestSummary::Entry& entry : quest.entries) {
+        const bool open = state == QuestState::Active && entry.state == QuestState::Active;
+        if (entry.state != QuestState::Failure) AddLine(open ? activeEntryTemplate : finishedEntryTemplate, entry.text);
+      }
+    }
+  }
+  if (shownWithQuests) shownWithQuests->SetActive(!lines_.empty());
+  if (shownWithoutQuests) shownWithoutQuests->SetActive(lines_.empty());
+}
+
+void QuestTrackerPanel::AddLine(const SceneObject* lineTemplate, const std::string& text) {
+  if (!lineTemplate) return;
+  SceneObject& line = Instantiate(*lineTemplate, lineTemplate->GetTransform().Parent());
+  LabelOf(line).SetText(text);
+  line.SetActive(true);
+  lines_.emplace_back(line);
+}
+
+}  // namespace Engine
