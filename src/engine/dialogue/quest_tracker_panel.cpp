@@ -50,7 +50,8 @@ void QuestTrackerPanel::OnLateFrame() {
       AddLine(titleTemplate, quest.title);
       for (const QuestSummary::Entry& entry : quest.entries) {
         const bool open = state == QuestState::Active && entry.state == QuestState::Active;
-        if (entry.state != QuestState::Failure) AddLine(open ? activeEntryTemplate : finishedEntryTemplate, entry.text);
+        if (entry.state != QuestState::Failure)
+          AddLine(open ? activeEntryTemplate : finishedEntryTemplate, entry.text);
       }
     }
   }

@@ -20,7 +20,9 @@ void ResponseMenu::Show(const std::vector<std::string>& responses) {
     SceneObject& copy = Instantiate(*buttonTemplate, buttonTemplate->GetTransform().Parent());
     copy.SetName(fmt::format("Response {}", index + 1));
     Ref<Text>(copy.GetInChildren<Text>(Search::All))->SetText(response);
-    buttons_.emplace_back(copy.Get<Button>())->onClick.Add(this, [index] { DialogueSystem::Get().Choose(index); });
+    buttons_.emplace_back(copy.Get<Button>())->onClick.Add(this, [index] {
+      DialogueSystem::Get().Choose(index);
+    });
     copy.SetActive(true);
     ++index;
   }

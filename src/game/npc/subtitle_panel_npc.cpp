@@ -11,7 +11,8 @@ ENGINE_TYPE(SubtitlePanelNpc);
 void SubtitlePanelNpc::SetContent(const Subtitle& subtitle) {
   SubtitlePanel::SetContent(subtitle);
   const size_t slash = subtitle.speakerName.rfind('/');
-  if (portraitName && slash != std::string::npos) portraitName->SetText(subtitle.speakerName.substr(slash + 1));
+  if (portraitName && slash != std::string::npos)
+    portraitName->SetText(subtitle.speakerName.substr(slash + 1));
 }
 
 }  // namespace Scripts::DialogueSystem

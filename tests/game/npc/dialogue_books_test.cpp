@@ -10,8 +10,12 @@ using DialogueBooksTest = ProjectTest;
 // Scripts are compiled only when they are reached, and a playtest doesn't reach every branch.
 TEST_F(DialogueBooksTest, EveryScriptCompilesAndEveryTextIsTranslated) {
   Sandbox lua;
-  const auto check = [&](const std::string& code) { EXPECT_EQ(FailureOf([&] { lua.Compile(code, code); }), ""); };
-  const auto checkText = [](const Translations& text) { EXPECT_EQ(text.german.empty(), text.IsEmpty()) << text.english; };
+  const auto check = [&](const std::string& code) {
+    EXPECT_EQ(FailureOf([&] { lua.Compile(code, code); }), "");
+  };
+  const auto checkText = [](const Translations& text) {
+    EXPECT_EQ(text.german.empty(), text.IsEmpty()) << text.english;
+  };
 
   for (const auto& book : DialogueSystem::Get().Books()) {
     for (const Quest& quest : book->quests) {
