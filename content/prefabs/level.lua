@@ -1,0 +1,55 @@
+-- All that a level needs besides itself: managers, cameras, the player and the HUD. List it first:
+--
+--   level { start = { 0, 3, -40 }, heading = 90, music = "Level1" }
+local ui, spider, fade = import "prefabs/ui", import "prefabs/spider", import "prefabs/fade"
+local hud, cameras = import "prefabs/level/hud", import "prefabs/level/cameras"
+
+local function reward_table()
+  local quests, rewards = {}, {}
+  for _, file in ipairs(import_all "rewards") do
+    for quest, reward in pairs(file) do
+      table.insert(quests, quest)
+      table.insert(rewards, reward)
+    end
+  end
+  return QuestRewardDictionarySO { dict = { keyData = quests, valueData = rewards } }
+end
+
+local function game_controller(o)
+  return object "GameController" {
+    GameController {
+      levelMusic = o.music,
+      gameCanvas = ref "GameCanvas", gameplayUI = ref "GameplayUI", coinsText = ref "CoinsText",
+      crossHairs = ref "CrossHairs", webTargetActiveColor = ui.theme.white, noWebTargetActiveColor = "#ffffff55",
+      notificationPopup = ref "Notification", questRewards = reward_table(),
+      respawnFadeAnimation = ref "RespawnFade",
+      pauseInputAction = "UI/Pause", backInputAction = "UI/Back", showControlsInputAction = "Player/ShowControls",
+      onSkipTutorial = o.on_skip_tutorial, onQuestFinished = o.on_quest_finished,
+    },
+    PlayerInput {},
+    ConversationListener {
+      onStart = { call "GameController.StartDialogue", call "CameraController.StartDialogue" },
+      onEnd = { call "GameController.EndDialogue", call "CameraController.EndDialogue" },
+    },
+    fade "RespawnFade" {
+      order = 900, seconds = 0.35,
+      on_covered = call "GameController.FadeOutFinished", on_uncovered = call "GameController.FadeInFinished",
+    },
+  }
+end
+
+return function(o)
+  local start, heading = o.start or { 0, 0, 0 }, o.heading or 0
+  return {
+    import "prefabs/managers",
+    ui.event_system "EventSystem" {},
+    game_controller(o),
+    spider.walker "Player" { player = true, at = start, rotation = heading },
+    object "ResetPoint" { at = start, rotation = heading },
+    cameras "CameraController" { start = start, heading = heading },
+    ui.canvas "GameCanvas" {
+      camera = ref "UICamera",
+      ui.group "SafeArea" { SafeArea {}, hud.gameplay, hud.notification },
+    },
+  }
+end
