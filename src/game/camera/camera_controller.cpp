@@ -1,0 +1,156 @@
+#include "game/camera/camera_controller.h"
+
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/rig/camera_brain.h"
+#include "engine/rig/camera_stages.h"
+#include "engine/rig/third_person_follow.h"
+#include "engine/scene/type.h"
+#include "game/camera/camera_mouse_look.h"
+#include "game/camera/follow_target.h"
+#include "game/core/game_controller.h"
+#include "game/spider/body_movement.h"
+
+namespace Scripts::Singletons {
+
+ENGINE_TYPE(CameraController);
+
+void CameraController::Describe(Type<CameraController>& type) {
+  type.Inherit<Singleton>()
+      .Field("mainCamera", &CameraController::mainCamera)
+      .Field("wardrobeCamera", &CameraController::wardrobeCamera)
+      .Field("uiCamera", &CameraController::uiCamera)
+      .Field("mobileUiCamera", &CameraController::mobileUiCamera)
+      .Field("lensrigFollowCamera", &CameraController::lensrigFollowCamera)
+      .Field("lensrigFreeLookCamera", &CameraController::lensrigFreeLookCamera)
+      .Field("followCameraFollowTarget", &CameraController::followCameraFollowTarget)
+      .Field("followCameraMouseLook", &CameraController::followCameraMouseLook)
+      .Field("inputTransform", &CameraController::inputTransform)
+      .Field("followCameraDampingDefault", &CameraController::followCameraDampingDefault)
+      .Field("followCameraDampingWeb", &CameraController::followCameraDampingWeb)
+      .Field("followCameraDampingJumping", &CameraController::followCameraDampingJumping)
+      .Field("disableHatDistance", &CameraController::disableHatDistance)
+      .Field("enableHatDistance", &CameraController::enableHatDistance)
+      .Field("screenShakeNoiseSettings", &CameraController::screenShakeNoiseSettings)
+      .Field("screenShakeMaxAmplitude", &CameraController::screenShakeMaxAmplitude)
+      .Field("screenShakeFrequency", &CameraController::screenShakeFrequency)
+      .Field("screenShakeDuration", &CameraController::screenShakeDuration)
+      .Field("screenShakeMinVelocity", &CameraController::screenShakeMinVelocity)
+      .Field("screenShakeMaxVelocity", &CameraController::screenShakeMaxVelocity)
+      .Field("showPlayerInFreeLookCamera", &CameraController::showPlayerInFreeLookCamera)
+      .Field("freeLookCameraInputAction", &CameraController::freeLookCameraInputAction)
+      .Property("CanMoveCamera", &CameraController::CanMoveCamera)
+      .Property("InstantCamera", &CameraController::InstantCamera)
+      .Operation("GetCameraDistance", &CameraController::GetCameraDistance)
+      .Operation("SetDampingMode", &CameraController::SetDampingMode)
+      .Operation("PerformScreenShake", &CameraController::PerformScreenShake)
+      .Operation("ResetFollowCamera", &CameraController::ResetFollowCamera)
+      .Operation("OnRespawn", &CameraController::OnRespawn)
+      .Operation("PreventCameraMovement", &CameraController::PreventCameraMovement)
+      .Operation("DisableWardrobeCamera", &CameraController::DisableWardrobeCamera)
+      .Operation("ToggleFreeLookCamera", &CameraController::ToggleFreeLookCamera)
+      .Operation("StartDialogue", [](CameraController&) { StartDialogue(); })
+      .Operation("EndDialogue", [](CameraController&) { EndDialogue(); });
+}
+
+void CameraController::OnCreate() {
+  Singleton::OnCreate();
+  if (IsInstance()) lensrigBrain_ = mainCamera->Owner().Get<CameraBrain>();
+}
+
+void CameraController::OnStart() {
+  followCameraPerlin_ = lensrigFollowCamera->Owner().Get<CameraNoise>();
+  StopShake();
+  ResetFollowCamera();
+  DisableWardrobeCamera();
+  canMoveCamera_ = true;
+  OnRespawn();
+}
+
+void CameraController::OnFrame() {
+  if (screenShakeTimer_ > 0) {
+    screenShakeTimer_ -= Time::Delta();
+  } else {
+    StopShake();
+  }
+  // By the camera's right, which stays level even when it looks straight down.
+  inputTransform->LookAt(inputTransform->Position() + glm::cross(mainCamera->GetTransform().Right(), kUp));
+}
+
+float CameraController::GetCameraDistance() const {
+  return glm::distance(followCameraMouseLook->GetTransform().Position(),
+                       mainCamera->GetTransform().Position());
+}
+
+void CameraController::SetDampingMode(CameraDamping dampingMode) {
+  if (followCameraResetActive_) return;
+  float damping = followCameraDampingDefault;
+  if (dampingMode == CameraDamping::Web) damping = followCameraDampingWeb;
+  if (dampingMode == CameraDamping::Jumping) damping = followCameraDampingJumping;
+  if (dampingMode == CameraDamping::Instant) damping = 0;
+  lensrigBrain_->updateMethod = CameraBrain::UpdateMethod::PhysicsStep;
+  Ref(lensrigFollowCamera->Owner().Get<ThirdPersonFollow>())->damping = Vec3(damping);
+}
+
+void CameraController::PerformScreenShake() {
+  const float speed = glm::length(GameController::Instance()->Player()->Rb()->Velocity());
+  const float strength = (speed - screenShakeMinVelocity) / (screenShakeMaxVelocity - screenShakeMinVelocity);
+  if (!(strength > 0)) return;
+  followCameraPerlin_->profile = screenShakeNoiseSettings;
+  followCameraPerlin_->amplitudeGain = std::min(strength, 1.0f) * screenShakeMaxAmplitude;
+  followCameraPerlin_->frequencyGain = screenShakeFrequency;
+  screenShakeTimer_ = screenShakeDuration;
+}
+
+void CameraController::StopShake() {
+  followCameraPerlin_->amplitudeGain = followCameraPerlin_->frequencyGain = 0;
+}
+
+Sequence CameraController::ResetFollowCameraCoroutine() {
+  SetDampingMode(CameraDamping::Instant);
+  followCameraResetActive_ = true;
+  co_await Seconds(0.1f);
+  followCameraResetActive_ = false;
+  SetDampingMode(CameraDamping::Default);
+}
+
+Sequence CameraController::PreventCameraMovementCoroutine(float duration) {
+  canMoveCamera_ = false;
+  co_await Seconds(duration);
+  canMoveCamera_ = true;
+}
+
+Sequence CameraController::OnRespawnCoroutine() {
+  instantCamera_ = true;
+  co_await Seconds(0.1f);
+  instantCamera_ = false;
+}
+
+void CameraController::UseCamera(Engine::Camera& camera) {
+  mainCamera->Owner().SetActive(&camera == mainCamera);
+  wardrobeCamera->Owner().SetActive(&camera == wardrobeCamera);
+  uiCamera->GetTransform().SetParent(&camera.GetTransform());
+  uiCamera->GetTransform().SetLocalPose({});
+}
+
+void CameraController::DisableWardrobeCamera() { UseCamera(*mainCamera); }
+
+void CameraController::ToggleFreeLookCamera() {
+  GameController& game = *GameController::Instance();
+  SceneObject& freeLook = lensrigFreeLookCamera->Owner();
+  const bool on = !freeLook.ActiveSelf();
+  if (on) freeLook.GetTransform().SetPosition(mainCamera->GetTransform().Position());
+  freeLook.SetActive(on);
+  game.Player()->Owner().SetActive(!on || showPlayerInFreeLookCamera);
+  game.SetState(on ? GameController::GameState::FreeLook : GameController::GameState::Running);
+}
+
+void CameraController::StartDialogue() {
+  Instance()->followCameraFollowTarget->SetFollowType(Camera::FollowTarget::FollowType::Dialogue);
+}
+
+void CameraController::EndDialogue() {
+  Instance()->followCameraFollowTarget->SetFollowType(Camera::FollowTarget::FollowType::Spider);
+}
+
+}  // namespace Scripts::Singletons

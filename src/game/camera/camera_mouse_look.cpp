@@ -1,0 +1,102 @@
+#include "game/camera/camera_mouse_look.h"
+
+#include "engine/scene/type.h"
+#include "game/camera/camera_controller.h"
+#include "game/core/game_controller.h"
+#include "game/settings/settings_controller.h"
+
+namespace Scripts::Camera {
+
+using Singletons::GameController;
+using GameState = GameController::GameState;
+
+using Singletons::SettingsController;
+
+namespace {
+
+constexpr float kLeastSensitivity = 0.1f;
+
+bool IsDebugging() { return GameController::Instance()->State() == GameState::Debugging; }
+
+Vec2 Factors(Vec2 sensitivity, bool invertX, bool invertY) {
+  return (sensitivity + kLeastSensitivity) * Vec2(invertX ? -1 : 1, invertY ? -1 : 1);
+}
+
+Vec2 MouseFactors() {
+  const SettingsController& settings = *SettingsController::Instance();
+  return Factors(2.0f * Vec2(settings.MouseSensitivityX(), settings.MouseSensitivityY()),
+                 settings.MouseInvertXAxis(), settings.MouseInvertYAxis());
+}
+
+Vec2 GamepadFactors() {
+  const SettingsController& settings = *SettingsController::Instance();
+  return Factors({settings.GamepadSensitivityX(), settings.GamepadSensitivityY()},
+                 settings.GamepadInvertXAxis(), settings.GamepadInvertYAxis());
+}
+
+Vec2 AimJoystickFactors() {
+  const SettingsController& settings = *SettingsController::Instance();
+  return Factors({settings.joystickShootWebSensitivityX(), settings.joystickShootWebSensitivityY()},
+                 settings.GamepadInvertXAxis(), settings.GamepadInvertYAxis());
+}
+
+}  // namespace
+
+ENGINE_TYPE(CameraMouseLook);
+
+void CameraMouseLook::Describe(Type<CameraMouseLook>& type) {
+  type.Field("yawTransform", &CameraMouseLook::yawTransform)
+      .Field("clampX", &CameraMouseLook::clampX)
+      .Field("minX", &CameraMouseLook::minX)
+      .Field("maxX", &CameraMouseLook::maxX)
+      .Field("clampY", &CameraMouseLook::clampY)
+      .Field("minY", &CameraMouseLook::minY)
+      .Field("maxY", &CameraMouseLook::maxY)
+      .Field("mobileLookInputAction", &CameraMouseLook::mobileLookInputAction)
+      .Field("mouseLook", &CameraMouseLook::mouseLook)
+      .Operation("MobileLook", &CameraMouseLook::MobileLook)
+      .Operation("MobileJoystickLook", &CameraMouseLook::MobileJoystickLook);
+}
+
+void CameraMouseLook::OnStart() {
+  if (!yawTransform) yawTransform = GetTransform().Parent();
+  OnPhysicsStep();
+}
+
+void CameraMouseLook::OnLook(const InputContext& context) {
+  if (IsDebugging()) {
+    lookInput_ = oldLookInput_ = Vec2(0);
+    return;
+  }
+  if (std::exchange(oldLookInput_, context.ReadVector()) == context.ReadVector()) return;
+  lookInput_ = oldLookInput_ *
+               (GameController::Instance()->InputIsKeyboardMouse() ? MouseFactors() : GamepadFactors());
+}
+
+void CameraMouseLook::MobileLook(Vec2 value) {
+  lookInputMobile_ = IsDebugging() ? Vec2(0) : value * GamepadFactors();
+}
+
+void CameraMouseLook::MobileJoystickLook(Vec2 value) {
+  lookInputMobile_ = IsDebugging() ? Vec2(0) : value * AimJoystickFactors();
+}
+
+void CameraMouseLook::OnFrame() {
+  const Ref<GameController> game = GameController::Instance();
+  if (!game || !Singletons::CameraController::Instance()->CanMoveCamera()) return;
+  using enum GameController::GameState;
+  const GameState state = game->State();
+  if (state == Paused || state == Cutscene || state == SelectEmote || state == LevelFinished) return;
+
+  // A mouse reports how far it went in this frame, a stick how fast to go.
+  mouseLook += lookInput_ * (game->InputIsKeyboardMouse() ? 1 : Time::Delta()) + lookInputMobile_;
+  if (clampX) mouseLook.x = glm::clamp(mouseLook.x, minX, maxX);
+  if (clampY) mouseLook.y = glm::clamp(mouseLook.y, minY, maxY);
+}
+
+void CameraMouseLook::OnPhysicsStep() {
+  GetTransform().SetLocalRotation(AngleAxis(-mouseLook.y, kRight));
+  yawTransform->SetLocalRotation(AngleAxis(mouseLook.x, kUp));
+}
+
+}  // namespace Scripts::Camera

@@ -1,0 +1,187 @@
+#include "game/core/game_controller.h"
+
+#include "engine/input/player_input.h"
+#include "engine/rig/camera_brain.h"
+#include "engine/ui/canvas.h"
+#include "game/audio/music_controller.h"
+#include "game/camera/camera_controller.h"
+#include "game/spider/body_movement.h"
+
+namespace Scripts::Singletons {
+namespace {
+
+using General::MenuWindow;
+
+void FindIfUnset(Ref<Transform>& point, std::string_view name) {
+  if (point) return;
+  if (const SceneObject* object = World::Current().Find(name)) point = object->GetTransform();
+}
+
+}  // namespace
+
+GameController::GameController() : levelMusic(LevelMusic::Tutorial) {}
+
+void GameController::OnCreate() {
+  Singleton::OnCreate();
+  playerInputRef_ = Owner().Get<PlayerInput>();
+  for (Spider::BodyMovement* spider : World::Current().FindAll<Spider::BodyMovement>()) {
+    spiders_.emplace_back(spider);
+    if (spider->IsPlayer()) player_ = spider;
+  }
+  menuWindows_ = {{MenuWindow::None, gameplayUI},
+                  {MenuWindow::Pause, pauseMenu},
+                  {MenuWindow::Options, optionsMenu},
+                  {MenuWindow::Audio, audioOptions},
+                  {MenuWindow::Graphics, graphicsOptions},
+                  {MenuWindow::Language, languageOptions},
+                  {MenuWindow::Accessibility, accessibilityOptions},
+                  {MenuWindow::Gameplay, gameplayOptions},
+                  {MenuWindow::Controls, controlsMenu},
+                  {MenuWindow::Wardrobe, wardrobeMenu},
+                  {MenuWindow::LevelFinished, levelFinishedPopup},
+                  {MenuWindow::UI, uiOptions}};
+  SetActiveMenuWindow(MenuWindow::None);
+}
+
+void GameController::OnEnable() {
+  pauseInputAction.Subscribe(this, &GameController::OnPause);
+  backInputAction.Subscribe(this, &GameController::OnBack);
+  showControlsInputAction.Subscribe(this, &GameController::OnShowControls);
+}
+
+void GameController::OnDisable() {
+  for (const auto* action : {&pauseInputAction, &backInputAction, &showControlsInputAction}) {
+    action->Unsubscribe(this);
+  }
+}
+
+void GameController::OnStart() {
+  MusicController::Instance()->StartMusic(levelMusic);
+  gameCanvas->worldCamera = CameraController::Instance()->UICamera();
+  gameCanvas->planeDistance = 10;
+  gameCanvas->sortingLayerName = "UI";
+  SetCoins(coins_);
+  FindIfUnset(resetPoint, "ResetPoint");
+  FindIfUnset(skipTutorialSpawnPoint, "SkipTutorialRespawnPoint");
+}
+
+bool GameController::InputIsKeyboardMouse() const {
+  return playerInputRef_->CurrentControlScheme() == "Keyboard And Mouse";
+}
+
+bool GameController::DeviceConnected() const { return playerInputRef_->HasDevice(); }
+
+void GameController::SetState(GameState value) {
+  using enum GameState;
+  if (EnumName(value).empty()) throw std::out_of_range("value");
+  if (value == Running) {
+    SetMenuWindowActive(gameplayUI);
+  } else if (value != Paused && value != LevelFinished && value != Debugging) {
+    gameplayUI->SetActive(false);
+  }
+  if (value == Running || value == Dialogue || value == Cutscene) {
+    CameraController::Instance()->Brain()->SetEnabled(value != Cutscene);
+  }
+  WriteState(value);
+}
+
+void GameController::SetActiveMenuWindow(MenuWindow menuWindow) {
+  activeMenuWindow_ = menuWindow;
+  ShowActiveMenuWindow();
+}
+
+void GameController::ShowActiveMenuWindow() {
+  if (menuWindows_.contains(activeMenuWindow_)) SetMenuWindowActive(menuWindows_[activeMenuWindow_]);
+}
+
+void GameController::SetMenuWindowActive(SceneObject* menuWindow) {
+  // The old window first, so that its going undoes nothing that the new one sets up.
+  for (const auto& [kind, window] : menuWindows_) {
+    if (window && window != menuWindow) window->SetActive(false);
+  }
+  for (const auto& [kind, window] : menuWindows_) {
+    if (window && window == menuWindow) window->SetActive(true);
+  }
+}
+
+void GameController::Freeze() {
+  WriteState(GameState::Paused);
+  MusicController::Instance()->Pause();
+  Time::SetScale(0);
+}
+
+void GameController::PauseGame() {
+  if (controlsMenu && controlsMenu->ActiveSelf()) return;
+  if (state_ == GameState::Running) {
+    Freeze();
+  } else if (state_ == GameState::Paused || state_ == GameState::LevelFinished) {
+    ResumeLastState();
+    MusicController::Instance()->Continue();
+    Time::SetScale(1);
+    onContinue.Raise();
+  } else {
+    return;
+  }
+  SetActiveMenuWindow(state_ == GameState::Paused ? MenuWindow::Pause : MenuWindow::None);
+}
+
+void GameController::Back() {
+  switch (activeMenuWindow_) {
+    case MenuWindow::None:
+      if (InputIsKeyboardMouse()) PauseGame();
+      break;
+    case MenuWindow::Pause:
+    case MenuWindow::LevelFinished:
+      PauseGame();
+      break;
+    case MenuWindow::Options:
+      SetActiveMenuWindow(MenuWindow::Pause);
+      break;
+    case MenuWindow::Audio:
+    case MenuWindow::Graphics:
+    case MenuWindow::Language:
+    case MenuWindow::Accessibility:
+    case MenuWindow::Gameplay:
+    case MenuWindow::UI:
+      SetActiveMenuWindow(MenuWindow::Options);
+      break;
+    case MenuWindow::Controls:
+      ShowControls();
+      break;
+    case MenuWindow::Credits:
+    case MenuWindow::Wardrobe:
+    case MenuWindow::Start:
+      break;
+  }
+}
+
+void GameController::ShowControls() {
+  if (state_ == GameState::Paused) return;
+  const bool wasOpen = controlsMenu->ActiveSelf();
+  Time::SetScale(wasOpen ? 1 : 0);
+  SetActiveMenuWindow(wasOpen ? MenuWindow::None : MenuWindow::Controls);
+}
+
+void GameController::OpenWardrobe() { StartSequence(OpenWardrobeCoroutine()); }
+
+Sequence GameController::OpenWardrobeCoroutine() {
+  co_await NextFrame();
+  // From the pause menu it must not make "paused" the state to go back to.
+  if (state_ != GameState::Paused) Freeze();
+  SetActiveMenuWindow(MenuWindow::Wardrobe);
+}
+
+/// With keyboard and mouse the back action pauses instead, since both are on Escape.
+void GameController::OnPause(const InputContext& context) {
+  if (context.ReadButton() && !InputIsKeyboardMouse()) PauseGame();
+}
+
+void GameController::OnBack(const InputContext& context) {
+  if (context.ReadButton()) Back();
+}
+
+void GameController::OnShowControls(const InputContext& context) {
+  if (context.ReadButton()) ShowControls();
+}
+
+}  // namespace Scripts::Singletons

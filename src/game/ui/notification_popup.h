@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/core/script.h"
+
+namespace Engine {
+class Text;
+}  // namespace Engine
+
+namespace Scripts::UI {
+
+/// Announces one thing at a time; a new notice replaces the one that is shown.
+class NotificationPopup : public Component {
+ public:
+  static void Describe(Type<NotificationPopup>& type);
+
+  /// `newImage` is a template, and is copied.
+  void ShowNotification(const std::string& newTitle, const std::string& newMessage, SceneObject* newImage,
+                        float displayTime, bool showTitle, bool showImage);
+  void ShowNotification(const std::string& newMessage) {
+    ShowNotification("", newMessage, nullptr, 1.5f, false, false);
+  }
+  void HideNotification();
+
+  Ref<SceneObject> popup;
+  Ref<Text> title;
+  Ref<Transform> image;  ///< Holds the picture.
+  Ref<Text> message;
+
+ private:
+  void OnStart() override { popup->SetActive(false); }
+  void OnFrame() override;
+
+  std::optional<float> displayTimer_;  ///< Empty once it is on its way out.
+};
+
+}  // namespace Scripts::UI
