@@ -64,8 +64,8 @@ VideoDecoder::VideoDecoder(std::string bytes) : state_(std::make_unique<State>()
       throw Error("it is not a Theora video");
     }
   }
-  const bool sane = std::max(s.info.frame_width, s.info.frame_height) <= kLargestSide && s.info.pic_width > 0 &&
-                    s.info.pic_height > 0 && s.info.pixel_fmt == TH_PF_420 && s.setup;
+  const bool sane = std::max(s.info.frame_width, s.info.frame_height) <= kLargestSide &&
+                    s.info.pic_width > 0 && s.info.pic_height > 0 && s.info.pixel_fmt == TH_PF_420 && s.setup;
   s.decoder = sane ? th_decode_alloc(&s.info, s.setup) : nullptr;
   if (!s.decoder) throw Error("its size or format can't be played");
 }
@@ -75,7 +75,8 @@ VideoDecoder::~VideoDecoder() = default;
 IVec2 VideoDecoder::Size() const { return {state_->info.pic_width, state_->info.pic_height}; }
 
 double VideoDecoder::FramesPerSecond() const {
-  return std::clamp(static_cast<double>(state_->info.fps_numerator) / state_->info.fps_denominator, 1.0, 120.0);
+  return std::clamp(static_cast<double>(state_->info.fps_numerator) / state_->info.fps_denominator, 1.0,
+                    120.0);
 }
 
 bool VideoDecoder::NextFrame() {

@@ -13,7 +13,9 @@ using Animation = WorldTest;
 TEST_F(Animation, ASpeedBasedTweenTakesDistanceOverSpeedOfScaledTime) {
   Transform& door = world.Create("Door").GetTransform();
   int completions = 0;
-  Tweens::LocalMove(door, {0, 8, 0}, 4).SetSpeedBased().SetEase(Ease::InSine).OnComplete(&door, [&] { ++completions; });
+  Tweens::LocalMove(door, {0, 8, 0}, 4).SetSpeedBased().SetEase(Ease::InSine).OnComplete(&door, [&] {
+    ++completions;
+  });
   RunFor(1);
   Time::SetScale(0);
   RunFor(5);
@@ -107,7 +109,8 @@ TEST_F(Animation, ATimelineDrivesACartAndRaisesEachSignalOnce) {
 }
 
 TEST_F(Animation, AFollowerGoesRoundAtAnEvenSpeedThroughThePoints) {
-  Spawn(R"(return object "Path" { at = { 0, 5, 0 }, Spline { closed = true, { 0, 0, 0 }, { 4, 0, 0 }, { 20, 0, 9 }, { -3, 0, 12 } },
+  Spawn(
+      R"(return object "Path" { at = { 0, 5, 0 }, Spline { closed = true, { 0, 0, 0 }, { 4, 0, 0 }, { 20, 0, 9 }, { -3, 0, 12 } },
                                   object "Walker" { SplineFollower { spline = ref "Path", speed = 5 } } })");
   const auto& path = The<Spline>("Path");
   EXPECT_THAT(path.PositionAt(path.PercentOfPoint(2)), IsNear(Vec3(20, 5, 9), 1e-3f));

@@ -55,7 +55,8 @@ TEST_F(Video, ADamagedOneEndsCleanly) {
   std::string garbled = film;
   garbled[film.size() / 2] ^= 0x55;
   const LogCapture log;
-  for (const std::string& damaged : {std::string(), film.substr(0, 60), film.substr(0, film.size() / 2), garbled}) {
+  for (const std::string& damaged :
+       {std::string(), film.substr(0, 60), film.substr(0, film.size() / 2), garbled}) {
     const VideoPlayer& player = Play(damaged);
     RunFor(2.1f);
     EXPECT_FALSE(player.IsPlaying());

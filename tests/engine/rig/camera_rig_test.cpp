@@ -9,7 +9,8 @@ namespace {
 using CameraRig = WorldTest;
 
 TEST_F(CameraRig, TheBrainBlendsToTheHighestPriorityAndCanCutWhilePaused) {
-  Spawn(R"(return { object "Eye" { Camera {}, CameraBrain { defaultBlendTime = 1, updateMethod = "PhysicsStep" } },
+  Spawn(
+      R"(return { object "Eye" { Camera {}, CameraBrain { defaultBlendTime = 1, updateMethod = "PhysicsStep" } },
     object "Near" { VirtualCamera { fieldOfView = 40 } },
     object "Far" { at = { 10, 0, 0 }, VirtualCamera { priority = 1, fieldOfView = 80 } } })");
   RunFrames(2);

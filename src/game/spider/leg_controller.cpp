@@ -1,0 +1,137 @@
+#include "game/spider/leg_controller.h"
+
+#include "engine/physics/physics.h"
+#include "engine/scene/type.h"
+#include "game/settings/settings_controller.h"
+#include "game/spider/body_movement.h"
+#include "game/spider/master_leg_controller.h"
+
+namespace Scripts::Spider {
+
+using Singletons::SettingsController;
+using LegState = MasterLegController::LegState;
+
+ENGINE_TYPE(LegController);
+
+void LegController::Describe(Type<LegController>& type) {
+  type.Field("target", &LegController::target)
+      .Field("targetLocal", &LegController::targetLocal)
+      .Field("targetJump", &LegController::targetJump)
+      .Field("center", &LegController::center)
+      .Field("startingOffset", &LegController::startingOffset)
+      .Field("opposingLegs", &LegController::opposingLegs)
+      .Property("IsAnimating", &LegController::IsAnimating)
+      .Operation("ResetLeg", &LegController::ResetLeg)
+      .Operation("PerformWalking", &LegController::PerformWalking);
+}
+
+void LegController::OnCreate() { masterLegController_ = Owner().GetInParents<MasterLegController>(); }
+
+void LegController::OnStart() {
+  constexpr float kFirstReach = 10;
+  masterLegController_->AddLeg(*this);
+  bodyMovement_ = masterLegController_->Movement();
+  scale_ = bodyMovement_->GetTransform().Scale().x;
+  const Transform& leg = GetTransform();
+  const Ray ray{leg.Position() + leg.Forward() * startingOffset.z, -leg.Up()};
+  if (const auto hit = Physics::Raycast(ray, kFirstReach, masterLegController_->WhatIsGround())) {
+    PlaceFoothold(*hit);
+  }
+}
+
+void LegController::OnDestroy() {
+  if (targetLocal) Destroy(&targetLocal->Owner());
+}
+
+void LegController::OnPhysicsStep() {
+  // A foothold comes home when its surface is destroyed.
+  if (targetLocal->Parent() == GetTransform().Parent()) ResetLeg(true);
+  const LegState state = masterLegController_->State();
+  if (state == LegState::Walking || state == LegState::Landing) PerformWalking();
+  if (state == LegState::Landing) resetLeg_ = true;
+}
+
+void LegController::OnFrame() {
+  // The wardrobe may be open while time, and with it physics, stands still.
+  if (bodyMovement_->IsWardrobeSpider()) PerformWalking();
+  const LegState state = masterLegController_->State();
+  if (state == LegState::Jumping) {
+    HoldAirPose();
+  } else if (state != LegState::Ball) {
+    AnimateStep();
+  }
+}
+
+void LegController::ResetLeg(bool instant) {
+  instantReset_ = instant;
+  resetLeg_ = true;
+}
+
+void LegController::PerformWalking() {
+  const auto isStepping = [](const Ref<LegController>& leg) { return leg->IsAnimating(); };
+  if (IsAnimating() || std::ranges::any_of(opposingLegs, isStepping)) return;
+  const MasterLegController& master = *masterLegController_;
+  const Transform& leg = GetTransform();
+
+  Vec3 origin = leg.Position();
+  if (resetLeg_) {
+    origin += leg.Forward() * startingOffset.z + leg.Up() * master.rayCastOriginUpOffset;
+  } else {
+    if (bodyMovement_->State() == BodyMovement::MovementState::Emote) return;
+    if (glm::distance(center->Position(), targetLocal->Position()) <= master.newTargetDistance * scale_)
+      return;
+    const Vec3 ahead = bodyMovement_->GetTransform().Forward() * bodyMovement_->MoveVector().y;
+    origin += (leg.Up() * master.rayCastOriginUpOffset + ahead * master.stepDistance) * scale_;
+  }
+  if (const auto hit = FindFoothold(origin)) PlaceFoothold(*hit);
+}
+
+std::optional<RayHit> LegController::FindFoothold(Vec3 origin) const {
+  const MasterLegController& master = *masterLegController_;
+  const Ray ray{origin, -GetTransform().Up()};
+  for (const float share : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+    const auto hit = Physics::SphereCast(ray, master.sphereCastRadius * scale_ * share,
+                                         master.rayCastLength * scale_, master.WhatIsGround());
+    if (hit) return hit;
+  }
+  return std::nullopt;
+}
+
+void LegController::PlaceFoothold(const RayHit& hit) {
+  oldTarget_ = targetLocal->Position();
+  targetLocal->SetParent(hit.transform);
+  targetLocal->SetPosition(hit.point + hit.normal * masterLegController_->tipHeight * scale_);
+  const Vec3 forward = glm::cross(GetTransform().Right(), hit.normal);
+  if (!IsZero(forward)) targetLocal->SetRotation(LookRotation(forward, hit.normal));
+  targetLocal->SkipSmoothing();
+
+  if (instantReset_) {
+    lerp_ = 1;
+    target->SetPositionAndRotation(targetLocal->Position(), targetLocal->Rotation());
+    resetLeg_ = instantReset_ = false;
+  } else {
+    lerp_ = 0;
+    if (!resetLeg_) masterLegController_->SetLegsMovedSinceLastReset(true);
+  }
+}
+
+void LegController::AnimateStep() {
+  Vec3 position = targetLocal->Position();
+  if (IsAnimating()) {
+    resetLeg_ = false;
+    const float lift = std::sin(lerp_ * kPi) * masterLegController_->stepHeight * scale_;
+    position = Lerp(oldTarget_, position, lerp_) + targetLocal->Up() * lift;
+    lerp_ += Time::Delta() / (scale_ * masterLegController_->StepTime());
+  }
+  target->SetPositionAndRotation(position, targetLocal->Rotation());
+}
+
+void LegController::HoldAirPose() {
+  const Transform& leg = GetTransform();
+  const bool dangles = !targetJump || SettingsController::Instance()->ArachnophobiaMode();
+  oldTarget_ = dangles ? leg.Position() - leg.Up() * scale_ : targetJump->Position();
+  targetLocal->SetPosition(oldTarget_);
+  target->SetPositionAndRotation(oldTarget_, dangles ? leg.Rotation() : targetJump->Rotation());
+}
+
+}  // namespace Scripts::Spider
