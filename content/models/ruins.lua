@@ -13,10 +13,6 @@ local function stone(size, seed, changes)
   }, changes))
 end
 
-local function mossy(size)
-  return { moss = palette.moss, cell = math.max(size[1], size[3]) / 4, bumps = 0.1 }
-end
-
 local function box(size, at)
   return BoxMesh { size = size, at = at, round = 0.3 }
 end
@@ -24,7 +20,7 @@ end
 --- Stands on the origin.
 ruins.block = once(function(x, y, z, seed)
   local at = { 0, y / 2, 0 }
-  return { mesh = stone({ x, y, z }, seed, merge(mossy { x, y, z }, { at = at })), solid = box({ x, y, z }, at) }
+  return { mesh = stone({ x, y, z }, seed, { at = at }), solid = box({ x, y, z }, at) }
 end)
 
 --- Courses of stones along x, 3.5 thick.
@@ -37,7 +33,7 @@ ruins.wall = once(function(length, height, seed)
       local left, right = math.max((i - 1 - shift) * wide, 0), math.min((i - shift) * wide, length)
       local size = { right - left, tall, 3.5 + roll(-0.2, 0.2) }
       parts[#parts + 1] = stone(size, seed + #parts * 7 // 3, {
-        at = { (left + right - length) / 2, (row - 0.5) * tall, 0 }, moss = row == rows and palette.moss or nil,
+        at = { (left + right - length) / 2, (row - 0.5) * tall, 0 },
       })
     end
   end
@@ -55,16 +51,16 @@ end)
 --- Fluted, 4.4 thick. A whole one carries a slab 6 wide at `height`; a broken one ends in moss.
 ruins.column = once(function(height, broken)
   local top = broken and height or height - 2.2
-  local base = stone({ 6, 2, 6 }, 1, { at = { 0, 0.5, 0 }, moss = palette.moss })
+  local base = stone({ 6, 2, 6 }, 1, { at = { 0, 0.5, 0 } })
   local shaft = LatheMesh {
     { 2.35, 2, palette.sandstone_dark }, { 2.25, top * 0.4, palette.sandstone }, { 2.05, top }, ribs = 10, ribDepth = 0.1,
   }
   local ring = LatheMesh { { 2.3, -0.5 }, { 2.8, -0.2 }, { 2.8, 0.2 }, { 2, 0.6 }, color = palette.sandstone }
   local crown = broken and RockMesh {
-    size = { 4.4, 2.2, 4.4 }, at = { 0, top, 0 }, rotation = { 12, 0, 0 }, detail = 3, color = palette.sandstone, moss = palette.moss,
+    size = { 4.4, 2.2, 4.4 }, at = { 0, top, 0 }, rotation = { 12, 0, 0 }, detail = 3, color = palette.sandstone,
   } or MergedMesh {
     MergedMesh { ring, at = { 0, top + 0.2, 0 } },
-    stone({ 6, 1.6, 6 }, 2, merge(mossy { 6, 1.6, 6 }, { at = { 0, height - 0.8, 0 } })),
+    stone({ 6, 1.6, 6 }, 2, { at = { 0, height - 0.8, 0 } }),
   }
   local foot = MergedMesh { base, MergedMesh { ring, at = { 0, 1.9, 0 } } }
   return {
@@ -84,7 +80,7 @@ ruins.arch = once(function(span, height)
     local turn, key = (i - 5) * 20, i == 5 and 1 or 0
     parts[#parts + 1] = stone({ (middle + 1.5) * 0.35, 4 + key * 1.3, 4.3 + key * 0.7 + i % 2 * 0.25 }, i, {
       at = { math.sin(math.rad(turn)) * middle, height + math.cos(math.rad(turn)) * middle, 0 },
-      rotation = { 0, 0, -turn }, moss = palette.moss,
+      rotation = { 0, 0, -turn },
     })
   end
   return { mesh = MergedMesh(parts) }
@@ -110,7 +106,7 @@ ruins.lantern = once(function()
     LatheMesh(merge({ { 2, -0.5 }, { 1.9, 0.6 }, { 0.9, 1.1 }, { 0.75, 3.4 }, { 1.9, 4.1 }, { 1.9, 4.6 }, { 0, 4.6 } }, grey)),
     CylinderMesh { radius = 1.15, height = 2.2, sides = 8, at = { 0, 5.6, 0 }, color = palette.orange, top = palette.flame, glow = 1 },
     BoxMesh { size = { 0.4, 2.2, 0.4 }, round = 0, at = { 0, 5.6, 1.25 }, color = palette.stone_dark, around = 4 },
-    LatheMesh(merge({ { 0, 6.6 }, { 2.7, 6.5 }, { 2.8, 6.9 }, { 1.3, 7.6 }, { 0.4, 8.4 }, { 0.55, 8.9 }, { 0, 9.4 }, moss = palette.moss }, grey)),
+    LatheMesh(merge({ { 0, 6.6 }, { 2.7, 6.5 }, { 2.8, 6.9 }, { 1.3, 7.6 }, { 0.4, 8.4 }, { 0.55, 8.9 }, { 0, 9.4 } }, grey)),
   } }
 end)
 

@@ -2,16 +2,16 @@ local palette, dice, once = import "models/palette", import "lib/dice", import "
 
 local stones = {}
 
-local function tones(sandy, mossy)
+local function tones(sandy)
   return {
     color = sandy and palette.sandstone_dark or palette.stone_dark, top = sandy and palette.sandstone or palette.stone,
-    moss = mossy and palette.moss or nil, mottle = 0.04,
+    mottle = 0.04,
   }
 end
 
 --- About 10 wide and 6 high.
-stones.rock = once(function(seed, sandy, mossy)
-  return { mesh = RockMesh(merge(tones(sandy, mossy), {
+stones.rock = once(function(seed, sandy)
+  return { mesh = RockMesh(merge(tones(sandy), {
     size = { 10, 8, 8.5 }, at = { 0, 2, 0 }, seed = seed, bumpSize = 3, detail = 5, sharpness = 18,
   })) }
 end)
@@ -27,23 +27,47 @@ stones.pebbles = once(function(seed, sandy)
   end)) }
 end)
 
---- A tower of layered rock, 24 wide, with a flat lawn on top at `height`.
-stones.cliff = once(function(height, seed, sandy)
-  local roll, tone = dice(seed), tones(sandy)
-  local layers = math.max(math.floor(height / 6.5), 1)
-  local profile = { { 13.5, -6, tone.color }, sides = 20, bumps = 1.3, bumpSize = 6, seed = seed }
-  for layer = 1, layers do
-    local radius, low, thick = roll(11.2, 12.8), (layer - 1) * (height - 1) / layers, (height - 1) / layers
-    profile[#profile + 1] = { radius - 0.7, low, tone.color }
-    profile[#profile + 1] = { radius, low + thick * 0.25, tone.top }
-    profile[#profile + 1] = { radius - 0.2, low + thick * 0.82 }
+--- An uneven slab with cut corners, whose top is at `top`.
+local function slab(roll, radius, top, thickness, fields)
+  local corners, outline = each(7, function(i)
+    local turn, reach = (i + roll(-0.22, 0.22)) * 2 * math.pi / 7, radius * roll(0.94, 1.1)
+    return vec(math.sin(turn) * reach, math.cos(turn) * reach, 0)
+  end), {}
+  for i, corner in ipairs(corners) do
+    local side = corners[i % 7 + 1] - corner
+    for _, share in ipairs { 0.05, 0.16, 0.84, 0.95 } do
+      local point = (corner + side * share) * ((share < 0.1 or share > 0.9) and 0.99 or 1)
+      outline[#outline + 1] = { point.x, point.y }
+    end
   end
-  profile[#profile + 1] = { 9, height - 1.6 }
-  local lawn = LatheMesh {
-    { 9, -2.6, palette.leaf_dark }, { 12.9, -2.5 }, { 13.4, -1.4, palette.leaf }, { 12.6, -0.3, palette.moss }, { 10.8, 0 }, { 6, 0, "#92cc52" }, { 0, 0 },
-    ribs = 9, sides = 27, ribDepth = 0.07, at = { 0, height, 0 }, rotation = seed * 40,
-  }
-  return { mesh = MergedMesh { LatheMesh(profile), lawn } }
+  return ExtrudedMesh(merge(outline, fields, {
+    depth = thickness, bevel = 0.8, rotation = { 90, 0, 0 }, at = { 0, top - thickness / 2, 0 },
+  })), corners
+end
+
+--- A tower of layered rock, about 24 wide, with a flat lawn on top at `height`.
+stones.cliff = once(function(height, seed, sandy)
+  local roll, tone, parts = dice(seed), tones(sandy), {}
+  local layers = math.max(math.floor(height / 6.5), 1)
+  local thickness = (height - 1) / layers
+  for layer = 1, layers do
+    local radius = layer == layers and 11.6 or 12.2 + (layers - layer) * 0.45 + roll(-0.7, 0.7)
+    local color = (layers - layer) % 2 == 0 and tone.top or sandy and "#e2c49c" or "#b8b0bb"
+    local rock = slab(layer == layers and dice(seed + 9) or roll, radius, layer * thickness, thickness + (layer == 1 and 7 or 0.9), { color = color })
+    parts[layer] = MergedMesh { rock, rotation = layer < layers and roll(0, 50) or 0 }
+  end
+  local lawn, corners = slab(dice(seed + 9), 12.3, height, 1.9, { color = "#84c54e" })
+  local fringe = each(14, function(i)
+    local corner = corners[(i - 1) % 7 + 1]
+    local side, size = corners[i % 7 + 1] - corner, roll(1.2, 2.1)
+    local point = (corner + side * (i > 7 and roll(0.55, 0.75) or roll(0.2, 0.4))) * 0.965
+    return SphereMesh {
+      radius = size, detail = 2, scale = { 1, 0.9, 0.3 }, at = { point.x, height - 0.3 - size, point.y },
+      rotation = math.deg(math.atan(-side.y, side.x)), color = palette.leaf, top = "#84c54e",
+    }
+  end)
+  local solid = MergedMesh(merge(parts, { lawn }))
+  return { mesh = MergedMesh(merge({ solid }, fringe)), solid = solid }
 end)
 
 --- A scallop 5 wide, lying on its rim.

@@ -12,7 +12,7 @@ local function roots(radius, count, seed)
     return TubeMesh {
       { 0, radius * 1.1, radius * 0.45 }, { 0, radius * 0.3, radius * 1.05 }, { roll(-0.2, 0.2) * radius, -radius * 0.2, reach },
       radius = { radius * 0.42, radius * 0.4, radius * 0.16 }, rotation = i * 360 / count + roll(-15, 15),
-      colors = { palette.bark, palette.bark_dark }, moss = palette.moss, bumpSize = radius, seed = seed,
+      colors = { palette.bark, palette.bark_dark },
     }
   end))
 end
@@ -40,7 +40,7 @@ end)
 --- Lies along z, 8 thick. The spider fits through a hollow one.
 trees.log = once(function(length, hollow)
   local half, lying = length / 2, { rotation = { 90, 0, 0 }, at = { 0, 3.4, 0 } }
-  local profile = { { 3.5, -half, palette.bark_dark }, ribs = 9, ribDepth = 0.08, moss = palette.moss, bumpSize = 5 }
+  local profile = { { 3.5, -half, palette.bark_dark }, ribs = 9 }
   for i = 0, 5 do profile[#profile + 1] = { 4 + 0.12 * (i % 2), (half - 0.3) * (i * 0.4 - 1), palette.bark } end
   profile[#profile + 1] = { 3.5, half, palette.bark_dark }
   local inside = hollow and LatheMesh {

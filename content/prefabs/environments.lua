@@ -4,7 +4,7 @@ return {
   morning_beach = {
     sun = { 36, 55, 0 },
     air = {
-      sunColor = "#fff6e4", shadeColor = "#a9b9ee", bounceColor = "#dcc6bc",
+      sunColor = "#fff6e4", shadeColor = "#aeb0ee", bounceColor = "#dcc6bc",
       skyColor = "#4db2f2", horizonColor = "#e4f5f2", cloudColor = "#fffaf2",
       shallowWater = "#5cecd8", deepWater = "#1ba8dc",
     },
@@ -16,7 +16,7 @@ return {
   sunny_meadow = {
     sun = { 48, 50, 0 },
     air = {
-      sunColor = "#fffbea", shadeColor = "#9db6ea", bounceColor = "#bfc4b8",
+      sunColor = "#fffbea", shadeColor = "#a2acea", bounceColor = "#c4bebe",
       skyColor = "#3d96f2", horizonColor = "#cdeefa", cloudColor = "#ffffff",
       shallowWater = "#52e2dc", deepWater = "#1c92de",
     },

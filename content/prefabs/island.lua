@@ -3,13 +3,38 @@ local sprites = import "models/sprites"
 
 local island = {}
 
-local water = Material { shader = "water", rim = 0 }
-local waterfall = Material { shader = "waterfall" }
+local water, waterfall = Material { shader = "water" }, Material { shader = "waterfall" }
+local grades = {
+  waterMaterialDefault = water,
+  waterMaterialLow = Material { shader = "water_low" },
+  waterMaterialLowest = Material { shader = "water_lowest" },
+  waterfallMaterialDefault = waterfall,
+  waterfallMaterialLow = Material { shader = "waterfall_low" },
+  waterfallMaterialLowest = Material { shader = "waterfall_lowest" },
+}
+local blades, grass_material = ComputeProgram { shader = "grass_blades" }, Material { shader = "grass" }
+
+--- `GrassController` switches it on.
+local function grass(name, turf, fields)
+  local points = TurfMesh(turf)
+  return object(name) {
+    layer = "Decoration",
+    MeshRenderer { mesh = points, enabled = false },
+    GrassPainter { mesh = points, filter = ref "." },
+    GrassComputeScript(merge({
+      enabled = false, grassPainter = ref ".", sourceMesh = points, material = grass_material, computeShader = blades,
+      bladeRadius = 0.45, bladeForwardAmount = 0.5, bottomWidth = 0.15, grassRandomHeight = 0.3,
+      windStrength = 0.16, affectRadius = 3.6, affectStrength = 1.8,
+      bottomTint = { 0.84, 0.9, 0.9 }, topTint = { 1.28, 1.17, 1.25 },
+    }, fields)),
+  }
+end
 
 local function water_body(mesh, size, depth)
   return {
     tag = "Water", layer = "Water",
     MeshRenderer { mesh = mesh, material = water, castShadows = false },
+    WaterController(merge(grades, { waterMeshRenderers = { ref "." } })),
     BoxCollider { size = { size[1], depth, size[2] }, center = { 0, -depth / 2, 0 }, isTrigger = true },
     object "Surface" { layer = "WaterSurface", BoxCollider { size = { size[1], 1, size[2] }, center = { 0, -0.5, 0 } } },
   }
@@ -33,6 +58,7 @@ island.waterfall = prefab(function(o)
         radius = { width * 0.42, width * 0.46, width * 0.58 }, steps = 16,
       },
     },
+    WaterController(merge(grades, { waterfallMeshRenderers = { ref "." } })),
     object "Spray" {
       at = { 0, -height + 0.4, reach },
       ParticleSystem(merge(spray, {
@@ -50,14 +76,27 @@ island.waterfall = prefab(function(o)
   }
 end)
 
---- Sun, sky, terrain and sea: `land` is a TerrainData, `environment` one of prefabs/environments.
+--- Sun, sky, terrain and sea: `land` is a TerrainData, `environment` one of prefabs/environments, and
+--- `bare` lists { x, z, radius } where no grass grows. It belongs after the scene's managers.
 island.ground = prefab(function(o)
   local level = o.at and o.at[2] or 0
   return {
     object "Sun" { rotation = o.environment.sun, Environment(merge(o.environment.air, { seaLevel = level })) },
     object "Terrain" {
       layer = "Ground",
-      Terrain { data = o.land }, TerrainCollider { terrain = o.land }, EnvironmentMaterial { mat = o.surface or "Grass" },
+      TerrainCollider { terrain = o.land }, EnvironmentMaterial { mat = o.surface or "Grass" },
+      object "Landscape" { layer = "Terrain", Terrain { data = o.land }, TerrainController {} },
+    },
+    object "Terrain Map" {
+      RenderTerrainMap { layer = "Terrain", terrains = { ref "Landscape" } },
+      object "Camera" { rotation = { 90, 0, 0 }, Camera { enabled = false, orthographic = true, lit = false, background = "Color" } },
+    },
+    object "Grass" {
+      GrassController { grassListDefault = { ref "Default" }, grassListHigh = { ref "High" } },
+      grass("Default", { terrain = o.land, bare = o.bare, spacing = 1.7, cover = 0.52 },
+        { allowedBladesPerVertex = 5, allowedSegmentsPerBlade = 2, minFadeDistance = 34, maxFadeDistance = 54 }),
+      grass("High", { terrain = o.land, bare = o.bare, spacing = 1.3, cover = 0.62 },
+        { allowedBladesPerVertex = 6, allowedSegmentsPerBlade = 3, minFadeDistance = 50, maxFadeDistance = 85, bottomWidth = 0.13 }),
     },
     object "Sea" (water_body(PlaneMesh { size = 5000, divisions = 10 }, { 2000, 2000 }, 60)),
   }

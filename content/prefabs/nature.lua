@@ -1,6 +1,6 @@
 -- What islands are furnished with. Each stands on its origin and is placed with `at`, `rotation` and
--- `scale`; docs/rendering.md lists their sizes and options. `solid = false` leaves out the collider, and
--- `tint` multiplies the colours.
+-- `scale`; docs/rendering.md lists their sizes and options. `solid = false` leaves out the collider,
+-- `moss = false` the moss, and `tint` multiplies the colours.
 local palette, sprites = import "models/palette", import "models/sprites"
 local mushrooms, plants, trees = import "models/mushrooms", import "models/plants", import "models/trees"
 local stones, ruins = import "models/stones", import "models/ruins"
@@ -9,6 +9,8 @@ local nature = {}
 
 local matte = Material {}
 local shiny = Material { gloss = 0.14, rim = 0.4 }
+local mossy = Material { shader = "mossy" }
+local overgrown = Material { shader = "mossy", properties = { _MossCover = 0.55 } }
 local swaying = Material { sway = 0.035 }
 local glow = Material { shader = "glow" }
 
@@ -20,7 +22,7 @@ function nature.prop(surface, model, material)
     local solid = options.solid ~= false
     return {
       layer = solid and "Ground" or "Decoration",
-      MeshRenderer { mesh = made.mesh, material = material or matte, color = options.tint },
+      MeshRenderer { mesh = made.mesh, material = options.moss ~= false and material or matte, color = options.tint },
       solid and { MeshCollider { mesh = made.solid or made.mesh }, EnvironmentMaterial { mat = surface } },
       extras,
     }
@@ -33,7 +35,10 @@ local function decoration(reach, model, material)
   return prefab(function(options)
     return {
       layer = "Decoration",
-      MeshRenderer { mesh = model(options).mesh, material = material or matte, color = options.tint, drawDistance = reach },
+      MeshRenderer {
+        mesh = model(options).mesh, material = material or matte, color = options.tint,
+        drawDistance = reach, castShadows = reach > 150,
+      },
     }
   end)
 end
@@ -65,17 +70,17 @@ nature.tuft = decoration(190, function(o) return plants.tuft(o.seed or 1) end, s
 nature.bush = decoration(260, function(o) return plants.bush(o.seed or 1) end, swaying)
 nature.reeds = decoration(260, function(o) return plants.reeds(o.seed or 1) end, swaying)
 
-nature.tree = prop("Wood", function(o) return trees.tree(o.shade or palette.leaf_dark, o.color or palette.leaf_light, o.seed or 1) end)
+nature.tree = prop("Wood", function(o) return trees.tree(o.shade or palette.leaf_dark, o.color or palette.leaf_light, o.seed or 1) end, mossy)
 nature.palm = prop("Wood", function() return trees.palm() end)
 nature.stump = prop("Wood", function(o) return trees.stump(o.height or 9) end)
-nature.log = prop("Wood", function(o) return trees.log(o.length or 26, o.hollow or false) end)
+nature.log = prop("Wood", function(o) return trees.log(o.length or 26, o.hollow or false) end, mossy)
 nature.acorn = prop("Wood", function() return trees.acorn() end, shiny)
 --- Reaches from its origin to the offset `to`.
 nature.twig = prop("Wood", function(o)
   return trees.twig(vec(o.to.x or o.to[1], o.to.y or o.to[2], o.to.z or o.to[3]), o.radius or 1.1, o.arch or 1.5, o.seed or 1)
 end)
 
-nature.rock = prop("Stone", function(o) return stones.rock(o.seed or 1, o.sandy or false, o.moss ~= false) end)
+nature.rock = prop("Stone", function(o) return stones.rock(o.seed or 1, o.sandy or false) end, overgrown)
 nature.cliff = prop("Stone", function(o) return stones.cliff(o.height or 20, o.seed or 1, o.sandy or false) end)
 nature.pebbles = decoration(80, function(o) return stones.pebbles(o.seed or 1, o.sandy or false) end)
 nature.scallop = prop("Stone", function(o) return stones.scallop(o.color or palette.pink) end, shiny)
@@ -85,13 +90,13 @@ nature.starfish = decoration(130, function(o) return stones.starfish(o.color or 
 nature.block = prop("Stone", function(o)
   local size = o.size or { 6, 4, 6 }
   return ruins.block(size[1], size[2], size[3], o.seed or 1)
-end)
-nature.wall = prop("Stone", function(o) return ruins.wall(o.length or 21, o.height or 12, o.seed or 1) end)
-nature.stairs = prop("Stone", function(o) return ruins.stairs(o.width or 12, o.steps or 4) end)
-nature.column = prop("Stone", function(o) return ruins.column(o.height or 20, o.broken or false) end)
-nature.arch = prop("Stone", function(o) return ruins.arch(o.span or 14, o.height or 12) end)
+end, mossy)
+nature.wall = prop("Stone", function(o) return ruins.wall(o.length or 21, o.height or 12, o.seed or 1) end, mossy)
+nature.stairs = prop("Stone", function(o) return ruins.stairs(o.width or 12, o.steps or 4) end, mossy)
+nature.column = prop("Stone", function(o) return ruins.column(o.height or 20, o.broken or false) end, mossy)
+nature.arch = prop("Stone", function(o) return ruins.arch(o.span or 14, o.height or 12) end, mossy)
 nature.paving = prop("Stone", function(o) return ruins.paving(o.size or 15, o.seed or 1) end)
-nature.lantern = prop("Stone", function() return ruins.lantern(), halo({ 0, 5.6, 0 }, 11, "#ffb85c") end)
+nature.lantern = prop("Stone", function() return ruins.lantern(), halo({ 0, 5.6, 0 }, 11, "#ffb85c") end, mossy)
 
 --- Specks that drift through a box of `size`: pollen, or with `glow = true`, fireflies.
 nature.motes = prefab(function(o)

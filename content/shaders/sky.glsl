@@ -47,8 +47,10 @@ void main() {
   color = mix(color, _SunColor, halo * 0.25 + halo * halo * halo * halo * 0.3);
   color = mix(color, _SunColor + 0.3, Edge(0.9982, 0.0002, toSun));
 
+#ifndef SIMPLE
   color = CloudRing(color, place + vec2(_Time * 0.0003, 0.0), 23.0, 0.005, 0.05, 0.55);
-  color = CloudRing(color, place + vec2(_Time * 0.0007, 0.0), 17.0, 0.11, 0.5, 0.95);
+#endif
+  color = CloudRing(color, place + vec2(_Time * 0.0007, 0.0), 17.0, 0.08, 0.38, 0.95);
   fragColor = vec4(color, 1.0);
 }
 #endif

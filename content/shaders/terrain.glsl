@@ -44,11 +44,13 @@ void main() {
   vec3 color = mix(grass, _Path * (1.0 + 0.05 * Edge(0.68, soft, path)), Edge(0.5, soft, path));
   color = mix(color, sand, Edge(0.5, soft, shore));
   color = mix(color, rock, Edge(0.5, soft, steep));
+#ifndef SIMPLE
   color *= 1.0 + 0.08 * Speckle(vPosition.xz * 0.7) * Saturate(1.6 - distance * 0.025) * Edge(0.8, 0.1, normal.y);
+#endif
 
 #ifndef UNLIT
   float sun = Edge(0.12, 0.12, -dot(normal, _LightDirection)) * Sunlight(vPosition, normal);
-  color = Hazed(TwoTone(color, color * (0.8 + 0.25 * color), normal, sun), distance);
+  color = Hazed(TwoTone(color, Deepened(color), normal, sun), distance);
 #endif
   fragColor = vec4(color, 1.0);
 }

@@ -11,12 +11,15 @@ uniform vec2 _ShadowTexels;  // World size of a texel of each map.
 float Sunlight(vec3 position, vec3 normal) {
   vec3 moving = (_MovingShadowMatrix * vec4(position + normal * _ShadowTexels.y, 1.0)).xyz;
   float light = texture(_MovingShadowMap, moving);
-#ifdef STILL_SHADOWS
+#ifndef SIMPLE
   vec3 still = (_StillShadowMatrix * vec4(position + normal * _ShadowTexels.x, 1.0)).xyz;
   light = min(light, texture(_StillShadowMap, still));
 #endif
   return light;
 }
+
+// Shade is richer in colour than light, as a painter would have it.
+vec3 Deepened(vec3 color) { return color * (0.76 + 0.33 * color); }
 
 // `lit` and `shaded` are the surface's two tones; `sun` is 0 in shade and 1 in the light.
 vec3 TwoTone(vec3 lit, vec3 shaded, vec3 normal, float sun) {

@@ -33,8 +33,8 @@ void main() {
   float ripple = Wave(dot(q, vec2(0.021, 0.13)) + _Time * 0.07) + Wave(dot(q, vec2(0.083, -0.05)) - _Time * 0.05) +
                  Wave(dot(q, vec2(-0.037, -0.061)) + _Time * 0.04) + swell * 0.2;
   float near = Saturate(1.3 - distance * 0.0035);
-  color += (0.07 * Edge(1.0, soft * 4.0, ripple) + 0.012 * ripple) * near;
-  foam = max(foam, Edge(2.62, soft * 3.0, ripple) * near * 0.6);
+  color += (0.05 * Edge(1.0, soft * 2.0, ripple) + 0.012 * ripple) * near;
+  foam = max(foam, Edge(2.85, soft * 2.0, ripple) * near * 0.5);
 #endif
 
   color = mix(color, _SunColor * 0.6 + _HorizonColor * 0.4 + 0.05, foam);

@@ -25,7 +25,6 @@ void Model::Describe(Type<Model>& type) {
       .Field("top", &Model::top)
       .Field("rotation", &Model::rotation)
       .Field("at", &Model::at)
-      .Field("moss", &Model::moss)
       .Field("mottle", &Model::mottle)
       .Field("glow", &Model::glow)
       .Field("slot", &Model::slot)
@@ -75,12 +74,8 @@ void Model::Deform(MeshData& mesh) const {
 
 void Model::Weather(MeshData& mesh) const {
   for (size_t i = 0; i < mesh.positions.size(); ++i) {
-    Vec3 tone(mesh.colors[i]);
-    const float patch = moss || mottle != 0 ? Noise(mesh.positions[i] / bumpSize, seed + 3) : 0;
-    if (moss) {
-      tone = Lerp(tone, Vec3(moss->ToVec4()), InverseLerp(0.55f, 0.75f, mesh.normals[i].y + patch * 0.4f));
-    }
-    mesh.colors[i] = Vec4(tone * (1 + patch * mottle), mesh.colors[i].a * (1 - glow));
+    const float patch = mottle != 0 ? Noise(mesh.positions[i] / bumpSize, seed + 3) : 0;
+    mesh.colors[i] *= Vec4(Vec3(1 + patch * mottle), 1 - glow);
   }
 }
 

@@ -13,14 +13,13 @@ class Model : public Mesh {
 
   Vec3 scale{1};
   float bumps = 0;     ///< How far noise pushes the surface in and out.
-  float bumpSize = 2;  ///< How far apart the bumps, and the patches of moss and mottle, are.
+  float bumpSize = 2;  ///< How far apart the bumps, and the patches of mottle, are.
   int seed = 0;
   Vec2 bend{0};  ///< How far the top leans along x and z; the lean grows with the square of the height.
   Color color;
   std::optional<Color> top;  ///< The colour fades to this one from the bottom to the top.
   Quat rotation{1, 0, 0, 0};
   Vec3 at{0};
-  std::optional<Color> moss;  ///< Covers what faces up.
   float mottle = 0;           ///< How much patches are lighter and darker, 0 to 1.
   float glow = 0;             ///< 1 shines regardless of the light.
   std::optional<int> slot;    ///< Which of the renderer's materials draws it, from 0.

@@ -41,7 +41,7 @@ class BoxMesh : public Model {
   Vec3 size{1};
   std::optional<float> round;  ///< Radius of the edges; a tenth of the shortest side unless given.
   int steps = 1;               ///< Facets on each side of an edge.
-  float cell = 0;              ///< Divides the faces this finely, for bumps and moss.
+  float cell = 0;              ///< Divides the faces this finely, for bumps and mottle.
 
  private:
   void OnLoaded() override {

@@ -37,7 +37,6 @@ void Pipeline::DrawFrame(const QualityLevel& quality, IVec2 renderSize, IVec2 wi
   std::ranges::stable_sort(cameras, {}, &Camera::depth);
   const Camera* main = Camera::Main();
 
-  if (main) device_.SetView(main->GetView(), Variant::Plain);
   RunJobs();
   if (main) {
     shadows_.Draw(main->GetView(), contents_.SunRotation(), quality, instances_, contents_.indirectDraws);
@@ -62,6 +61,7 @@ void Pipeline::Collect() {
 }
 
 void Pipeline::RunJobs() {
+  if (const Camera* main = Camera::Main()) device_.SetView(main->GetView(), Variant::Plain);
   for (const ComputeJob& job : std::exchange(contents_.jobs, {})) device_.Dispatch(job);
 }
 
@@ -101,7 +101,7 @@ Atmosphere Pipeline::Air() const {
 
 Variant Pipeline::VariantFor(const Lens& lens) const {
   if (!lens.lit) return Variant::Unlit;
-  return quality_.stillShadowSize > 0 ? Variant::StillShadows : Variant::Plain;
+  return quality_.stillShadowSize > 0 ? Variant::Plain : Variant::Simple;
 }
 
 void Pipeline::DrawView(const View& view) {

@@ -14,7 +14,7 @@ const Shader& Shader::Find(std::string_view name) {
   shader.name = name;
   std::set<std::string> included;
   shader.Read(shader.name + ".glsl", included);
-  shader.lit = included.contains("lib/lighting.glsl");
+  shader.hasVariants = shader.source.find("SIMPLE") != std::string::npos || shader.source.find("UNLIT") != std::string::npos;
   return known.emplace(name, std::move(shader)).first->second;
 }
 

@@ -30,7 +30,7 @@ class Shader {
   Depth depth = Depth::Write;
   Queue queue = Queue::Opaque;
   bool twoSided = false;
-  bool lit = false;  ///< It includes the lighting, and so has variants.
+  bool hasVariants = false;  ///< It asks for SIMPLE or UNLIT.
   std::vector<Kernel> kernels;
 
  private:

@@ -137,7 +137,7 @@ void Device::SetState(const Shader& shader) {
 
 bool Device::Use(const Material& material, const Texture* mainTexture) {
   const Shader& shader = material.GetShader();
-  const bool varies = variant_ == Variant::ShadowPass || shader.lit;
+  const bool varies = variant_ == Variant::ShadowPass || shader.hasVariants;
   const Variant variant = varies ? variant_ : Variant::Plain;
   const Program& program =
       programs_.try_emplace({&shader, static_cast<int>(variant)}, shader, variant).first->second;

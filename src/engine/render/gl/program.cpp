@@ -12,7 +12,7 @@ namespace {
 
 constexpr char kHeader[] =
     "#version 310 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
-constexpr const char* kVariantMacros[] = {"", "#define STILL_SHADOWS\n", "#define UNLIT\n",
+constexpr const char* kVariantMacros[] = {"", "#define SIMPLE\n", "#define UNLIT\n",
                                           "#define SHADOW_PASS\n"};
 
 void SetNumbers(GLenum type, GLint location, GLint count, const ShaderProperties::Entry* entry) {

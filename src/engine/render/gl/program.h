@@ -13,7 +13,7 @@ class Resources;
 /// The ways one shader is compiled. Each but the first defines a macro.
 enum class Variant {
   Plain,
-  StillShadows,  ///< STILL_SHADOWS
+  Simple,  ///< SIMPLE, at the lowest quality.
   Unlit,         ///< UNLIT
   ShadowPass,    ///< SHADOW_PASS; only the vertex stage runs.
 };
