@@ -1,26 +1,32 @@
 #include <fmt/format.h>
 
 #include "bench/bench.h"
-#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "tools/playtest/playtest.h"
 
-using namespace Engine;
-
 BENCH(DrawingWorkshop) {
-  Playtest game;
+  Engine::Playtest game;
   game.Run("start 'Workshop' wait(1)");
-  Renderer& renderer = game.GetWorld().Get<Renderer>();
+  auto& renderer = game.GetWorld().Get<Engine::Renderer>();
   const auto frame = [&] {
     game.RunFrame(true);
     renderer.Finish();
   };
-  for (int q = 0; q < 4; ++q) { if (getenv("Q") && atoi(getenv("Q")) != q) continue;
-    renderer.SetQuality(q);
+  const auto measure = [&](int quality, bool grass) {
+    game.Run(fmt::format(R"(local settings = find("SettingsController").SettingsController
+                            settings:SetQualityIndex({}) settings:SetGrassShaderEnabled({}))",
+                         quality, grass));
     frame();
-    auto c0 = clock();
-    const double ms = Bench::MedianMilliseconds(getenv("Q") ? 60 : 40, frame);
-    fmt::print("cpu {:.0f} ", (clock()-c0)/1000.0/(getenv("Q")?60:40));
-fmt::print("q{} {:.1f} ms {} calls {} tris\n", q, ms, renderer.Stats().drawCalls, renderer.Stats().triangles);
-  }
+    return Bench::MedianMilliseconds(40, frame);
+  };
+  Bench::AtMost("a workshop frame, lowest quality", measure(0, false), 20, "ms");
+  Bench::AtMost("a workshop frame, default quality", measure(2, false), 40, "ms");
+  Bench::AtMost("a workshop frame, default quality with grass", measure(2, true), 40, "ms");
+  measure(3, true);
+  Bench::AtMost("workshop draw calls, highest quality", renderer.Stats().drawCalls, 300, "calls");
+  const double load = Bench::Milliseconds([&] {
+    game.Run("start 'Workshop'");
+    frame();
+  });
+  Bench::AtMost("loading the workshop, to its first drawn frame", load, 1000, "ms");
 }

@@ -4,7 +4,7 @@ return {
 
   layers = {
     "Default", "Ground", "Water", "Player", "Spider", "Movable", "WebbedObject", "WebJoint", "WebThread",
-    "Trigger", "Decoration", "Wardrobe", "UI", "WaterSurface", "Feet",
+    "Trigger", "Decoration", "Wardrobe", "UI", "WaterSurface", "Feet", "Terrain",
   },
 
   -- Started in this order.

@@ -107,6 +107,17 @@ plants.tuft = once(function(seed)
   end) }
 end)
 
+--- A few short blades, to be strewn over lawns.
+plants.sprigs = once(function(seed)
+  return { mesh = rosette(6, seed, function(roll, outer)
+    local height, out = roll(1.5, 2.1) - 0.7 * outer, 0.3 + 0.9 * outer
+    return TubeMesh {
+      { 0, -0.1, 0.2 }, { 0, height * 0.55, 0.2 + out * 0.3 }, { 0, height, 0.2 + out },
+      radius = { 0.14, 0.19, 0 }, flat = 0.4, sides = 3, steps = 2, colors = { palette.leaf, "#b9e468" }, glow = 0.25,
+    }
+  end) }
+end)
+
 --- A crown of broad leaves, 16 wide and 6 high.
 plants.bush = once(function(seed)
   return { mesh = rosette(8, seed, function(roll, outer)

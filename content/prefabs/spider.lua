@@ -130,6 +130,7 @@ spider.walker = prefab(function(options)
   return {
     scale = size, layer = layer, tag = is_player and "Player" or nil,
     Rigidbody { useGravity = false, freezeRotation = true },
+    ShaderInteractor {},
     SphereCollider { radius = 0.45, center = { 0, 0.7, 0 }, friction = 0 },
     DontDestroyMe {},
     BodyMovement(merge(walking(size), jumping(size), {

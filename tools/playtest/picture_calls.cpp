@@ -10,7 +10,7 @@ void Playtest::DefinePictureCalls() {
     return Value();
   });
   Define("pixels", 1, [this](Values arguments) {
-    const Image image = GetWorld().Get<Renderer>().Capture();
+    const Bitmap image = GetWorld().Get<Renderer>().Capture();
     std::vector<Vec3> colors;
     for (const IVec2& place : FromValue<std::vector<IVec2>>(arguments[0])) {
       colors.emplace_back(image.At(place.x, place.y).ToVec4());

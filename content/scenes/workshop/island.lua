@@ -63,5 +63,6 @@ return island.ground "Island" {
     nature.blossoms, { nature.blossoms, color = palette.pink }, nature.blossoms, nature.pebbles,
     on = land, radius = 110, count = 120, spacing = 6,
   },
+  scatter "Sprigs" { nature.sprigs, on = land, radius = 115, count = 420, spacing = 3, scale = { 0.7, 1.3 } },
   nature.motes "Pollen" { at = { 0, 10, 0 }, size = { 120, 14, 120 }, rate = 14 },
 }

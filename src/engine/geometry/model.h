@@ -20,11 +20,11 @@ class Model : public Mesh {
   std::optional<Color> top;  ///< The colour fades to this one from the bottom to the top.
   Quat rotation{1, 0, 0, 0};
   Vec3 at{0};
-  float mottle = 0;           ///< How much patches are lighter and darker, 0 to 1.
-  float glow = 0;             ///< 1 shines regardless of the light.
-  std::optional<int> slot;    ///< Which of the renderer's materials draws it, from 0.
-  bool mirror = false;        ///< Adds its mirror image in x.
-  int around = 1;             ///< Repeats it evenly about the y axis.
+  float mottle = 0;         ///< How much patches are lighter and darker, 0 to 1.
+  float glow = 0;           ///< 1 shines regardless of the light.
+  std::optional<int> slot;  ///< Which of the renderer's materials draws it, from 0.
+  bool mirror = false;      ///< Adds its mirror image in x.
+  int around = 1;           ///< Repeats it evenly about the y axis.
 
  protected:
   /// Reports a field that lies outside its range as bad content.

@@ -55,7 +55,8 @@ std::vector<Piece> Pieces(const MeshData& data) {
     while (group[i] != i) i = group[i] = group[group[i]];
     return i;
   };
-  for (size_t i = 0; i < data.indices.size(); ++i) group[root(data.indices[i])] = root(data.indices[i - i % 3]);
+  for (size_t i = 0; i < data.indices.size(); ++i)
+    group[root(data.indices[i])] = root(data.indices[i - i % 3]);
 
   std::map<std::pair<size_t, uint32_t>, Indices> triangles;
   for (size_t i = 0; i < data.indices.size(); ++i) {

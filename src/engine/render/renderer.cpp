@@ -85,16 +85,16 @@ void Renderer::DrawPortrait(const SceneObject& subject, RenderTexture& target, Q
   GetPipeline().DrawPortrait(subject, target, angle);
 }
 
-Image Renderer::Capture() {
+Bitmap Renderer::Capture() {
   GetPipeline();
-  Image image;
+  Bitmap image;
   capture_ = &image;
   World::Current().Draw();
   capture_ = nullptr;
   return image;
 }
 
-Image Renderer::ReadBack(const RenderTexture& texture) {
+Bitmap Renderer::ReadBack(const RenderTexture& texture) {
   Device& device = GetPipeline().GetDevice();
   device.SetTarget(&texture, nullptr);
   return device.ReadTarget();

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/quality.h"
 #include "engine/render/scene_contents.h"
 #include "engine/render/shader_properties.h"
@@ -54,9 +54,9 @@ class Renderer : public Service {
   void DrawPortrait(const SceneObject& subject, RenderTexture& target, Quat angle = FromEuler({15, 150, 0}));
 
   /// Draws the world as it is and reads the window back.
-  Image Capture();
+  Bitmap Capture();
   void Screenshot(const std::string& file) { Capture().WritePng(file); }
-  Image ReadBack(const RenderTexture& texture);
+  Bitmap ReadBack(const RenderTexture& texture);
   /// Runs this frame's kernels and waits for the result, an append buffer's counter included.
   std::vector<uint32_t> ReadBack(const GpuBuffer& buffer);
   /// Waits until the GPU has drawn everything.
@@ -93,7 +93,7 @@ class Renderer : public Service {
   std::unique_ptr<Texture> dot_;
   std::unique_ptr<Batch> overlayBatch_;
   std::unique_ptr<Pipeline> pipeline_;
-  Image* capture_ = nullptr;
+  Bitmap* capture_ = nullptr;
 };
 
 }  // namespace Engine

@@ -14,7 +14,8 @@ const Shader& Shader::Find(std::string_view name) {
   shader.name = name;
   std::set<std::string> included;
   shader.Read(shader.name + ".glsl", included);
-  shader.hasVariants = shader.source.find("SIMPLE") != std::string::npos || shader.source.find("UNLIT") != std::string::npos;
+  shader.hasVariants =
+      shader.source.find("SIMPLE") != std::string::npos || shader.source.find("UNLIT") != std::string::npos;
   return known.emplace(name, std::move(shader)).first->second;
 }
 

@@ -225,9 +225,9 @@ void Device::Show(const Texture& picture, IVec2 windowSize) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 }
 
-Image Device::ReadTarget() {
+Bitmap Device::ReadTarget() {
   const size_t row = static_cast<size_t>(targetSize_.x) * 4, height = targetSize_.y;
-  Image image{targetSize_, std::vector<uint8_t>(row * height)};
+  Bitmap image{targetSize_, std::vector<uint8_t>(row * height)};
   uint8_t* pixels = image.pixels.data();
   glReadPixels(0, 0, targetSize_.x, targetSize_.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   if (!targetIsWindow_) return image;

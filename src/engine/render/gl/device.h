@@ -49,7 +49,7 @@ class Device {
   void Show(const Texture& picture, IVec2 windowSize);
 
   /// The target's pixels.
-  Image ReadTarget();
+  Bitmap ReadTarget();
   std::vector<uint32_t> Read(const GpuBuffer& buffer);
   void Finish() { glFinish(); }
 

@@ -12,8 +12,7 @@ namespace {
 
 constexpr char kHeader[] =
     "#version 310 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
-constexpr const char* kVariantMacros[] = {"", "#define SIMPLE\n", "#define UNLIT\n",
-                                          "#define SHADOW_PASS\n"};
+constexpr const char* kVariantMacros[] = {"", "#define SIMPLE\n", "#define UNLIT\n", "#define SHADOW_PASS\n"};
 
 void SetNumbers(GLenum type, GLint location, GLint count, const ShaderProperties::Entry* entry) {
   if (const auto* array = std::get_if<std::vector<Vec4>>(entry); array && !array->empty()) {

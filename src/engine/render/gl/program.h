@@ -13,9 +13,9 @@ class Resources;
 /// The ways one shader is compiled. Each but the first defines a macro.
 enum class Variant {
   Plain,
-  Simple,  ///< SIMPLE, at the lowest quality.
-  Unlit,         ///< UNLIT
-  ShadowPass,    ///< SHADOW_PASS; only the vertex stage runs.
+  Simple,      ///< SIMPLE, at the lowest quality.
+  Unlit,       ///< UNLIT
+  ShadowPass,  ///< SHADOW_PASS; only the vertex stage runs.
 };
 
 /// A shader, compiled and linked.

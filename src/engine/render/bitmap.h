@@ -8,7 +8,7 @@
 namespace Engine {
 
 /// Pixels read back from the GPU: four bytes each, from the top row down.
-struct Image {
+struct Bitmap {
   Color At(int x, int y) const;
   /// Throws when the file can't be written.
   void WritePng(const std::filesystem::path& file) const;
