@@ -9,7 +9,7 @@
 namespace Engine {
 namespace {
 
-constexpr size_t kSamplesInSpan = 24;
+constexpr size_t kSamplesInSpan = 64;
 
 }  // namespace
 

@@ -13,8 +13,8 @@ float Punch(float progress, int swings, float elasticity) {
     const float strength = 1 - static_cast<float>(index - 1) / static_cast<float>(swings);
     return index % 2 == 1 ? strength : -strength * Clamp01(elasticity);
   };
-  // The root makes the first swing the quickest.
-  const float place = std::sqrt(progress) * static_cast<float>(swings);
+  // The first swing is the quickest.
+  const float place = std::pow(progress, 0.75f) * static_cast<float>(swings);
   const int index = static_cast<int>(place);
   return Lerp(peak(index), peak(index + 1), Eased(Ease::InOutSine, place - static_cast<float>(index)));
 }
