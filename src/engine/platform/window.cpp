@@ -47,6 +47,8 @@ Window::~Window() {
 void Window::Open() {
   if (context_) return;
   if (offscreen_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Wayland can't work without this folder, and would say so in words of its own.
+  if (!std::getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM,offscreen");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw Error("Gossamer found no display to open its window on ({}).", SDL_GetError());
   }
