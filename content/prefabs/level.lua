@@ -2,6 +2,7 @@
 --
 --   level { start = { 0, 3, -40 }, heading = 90, music = "Level1" }
 local ui, spider, fade = import "prefabs/ui", import "prefabs/spider", import "prefabs/fade"
+local dialogue = import "prefabs/dialogue"
 local hud, cameras = import "prefabs/level/hud", import "prefabs/level/cameras"
 
 local function reward_table()
@@ -51,5 +52,6 @@ return function(o)
       camera = ref "UICamera",
       ui.group "SafeArea" { SafeArea {}, hud.gameplay, hud.notification },
     },
+    dialogue.screen "DialogueUi" {},
   }
 end

@@ -5,6 +5,7 @@ local picture = VolumeProfile { colorAdjustments = {} }
 
 return object "Managers" {
   SingletonController {},
+  MenuSoundController {},
   object "SettingsController" {
     SettingsController { dontDestroyOnLoad = true, globalVolumeProfiles = { picture } },
     Volume { profile = picture },

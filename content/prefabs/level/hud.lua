@@ -1,5 +1,6 @@
 -- What lies over the picture during play.
 local ui = import "prefabs/ui"
+local dialogue = import "prefabs/dialogue"
 local theme = ui.theme
 
 local hud = {}
@@ -14,6 +15,7 @@ hud.gameplay = ui.group "GameplayUI" {
     ui.badge "Coin" { sprite = "star", color = "#ffbe2e", size = 58 },
     ui.label "CoinsText" { raw = "0", fontSize = 44, size = { 50, 60 }, fit = "width" },
   },
+  dialogue.tracker "QuestTracker" {},
 }
 
 hud.notification = ui.group "Notification" {

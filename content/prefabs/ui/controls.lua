@@ -28,14 +28,14 @@ function ui.control(class, o, look, fields)
     }, ui.pick(o, selectable_fields), fields)),
     selects and SelectOnHover {},
     o.selected and SelectOnEnable {},
-    selects and EventTrigger { onSelect = ui.calls(o.on_select) },
+    selects and EventTrigger { onSelect = ui.calls(call "MenuSoundController.PlayButtonHoverSound", o.on_select) },
     ui.image "Ring" {
       active = false, free = true, margin = -2, color = theme.ink, stroke = 5, radius = look.radius + 2,
     },
   }
 end
 
-function ui.clicked(on_click) return { onClick = ui.calls(on_click) } end
+function ui.clicked(on_click) return { onClick = ui.calls(call "MenuSoundController.PlayButtonClickSound", on_click) } end
 
 local function caption(o, fields)
   return (o.text or o.raw) and ui.label "Label" (merge({ text = o.text, raw = o.raw }, fields))

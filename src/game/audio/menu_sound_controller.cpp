@@ -1,0 +1,35 @@
+#include "game/audio/menu_sound_controller.h"
+
+#include "engine/input/player_input.h"
+#include "engine/scene/type.h"
+#include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
+#include "game/audio/music_controller.h"
+
+namespace Scripts {
+
+using Singletons::MusicController;
+
+ENGINE_TYPE(MenuSoundController);
+
+void MenuSoundController::Describe(Type<MenuSoundController>& type) {
+  type.Operation("PlayButtonHoverSound", &MenuSoundController::PlayButtonHoverSound)
+      .Operation("PlayButtonClickSound", &MenuSoundController::PlayButtonClickSound)
+      .Operation("ChangePanel", &MenuSoundController::ChangePanel);
+}
+
+void MenuSoundController::OnStart() { playerInput_ = World::Current().FindFirst<PlayerInput>(); }
+
+void MenuSoundController::PlayButtonHoverSound() {
+  SceneObject* selected = EventSystem::CurrentSelection();
+  if (lastSelected_ && lastSelected_ != selected) MusicController::Instance()->SelectSound();
+  lastSelected_ = selected;
+}
+
+void MenuSoundController::PlayButtonClickSound() {
+  if (lastSelected_ != EventSystem::CurrentSelection()) return;
+  if (playerInput_ && playerInput_->CurrentControlScheme() == SchemeName(Scheme::KeyboardAndMouse)) return;
+  MusicController::Instance()->ClickSound();
+}
+
+}  // namespace Scripts
