@@ -3,7 +3,7 @@ local play = import "lib/play"
 local when, choose, option, run, stop = play.when, play.choose, play.option, play.run, play.stop
 
 local You = (import "lib/cast").You
-local Tilda = play.actor "Workshop/Tilda" { color = "#f08a4b" }
+local Tilda = play.actor "Workshop/Tilda" { color = "#3fb5a8" }
 
 return DialogueBook {
   actors = { Tilda },

@@ -10,7 +10,7 @@ function play.actor(name)
       displayName = traits.displayName,
       isPlayer = traits.isPlayer,
       fields = { NodeColor = traits.color },
-      script = traits.voice and ("PlaySpeakSound('%s')"):format(traits.voice),
+      script = traits.voice and ("if PlaySpeakSound then PlaySpeakSound('%s') end"):format(traits.voice),
     }, {
       __call = function(_, english, german, script)
         return { speaker = name, text = { english, german }, script = script }

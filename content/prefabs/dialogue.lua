@@ -3,7 +3,7 @@ local ui = import "prefabs/ui"
 local theme = ui.theme
 local dialogue = {}
 
-local card_size, card_lift = { 1240, 220 }, 56
+local card_size, card_lift = { 1240, 196 }, 56
 
 -- The conversant's card takes that actor's colour; the player's has its name on the other side.
 local subtitle_card = prefab(function(o)
@@ -43,10 +43,10 @@ dialogue.screen = prefab(function(_, name)
     subtitle_card "NpcLine" {},
     subtitle_card "PlayerLine" { player = true },
     ui.column "Responses" {
-      active = false, anchor = "bottom", pos = { 250, card_lift + card_size[2] + 56 }, size = { 740, 0 }, fit = "height",
-      spacing = 20, ui.pop_in(),
+      active = false, anchor = "bottom_right", pos = { -110, card_lift + card_size[2] + 56 },
+      size = { 580, 0 }, fit = "height", spacing = 20, ui.pop_in(),
       ResponseMenu { buttonTemplate = ref "Response" },
-      ui.button "Response" { active = false, raw = "", size = { 0, 84 }, fontSize = 36 },
+      ui.button "Response" { active = false, raw = "", size = { 0, 84 }, fontSize = 34 },
     },
   }
 end)

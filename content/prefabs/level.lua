@@ -29,8 +29,15 @@ local function game_controller(o)
     },
     PlayerInput {},
     ConversationListener {
-      onStart = { call "GameController.StartDialogue", call "CameraController.StartDialogue" },
-      onEnd = { call "GameController.EndDialogue", call "CameraController.EndDialogue" },
+      -- The camera aims lower meanwhile, which lifts the speakers above the subtitles.
+      onStart = {
+        call "GameController.StartDialogue", call "CameraController.StartDialogue",
+        call(ref "CameraAnchor", "FollowTarget.SetWorldOffset", 0, -0.7, 0),
+      },
+      onEnd = {
+        call "GameController.EndDialogue", call "CameraController.EndDialogue",
+        call(ref "CameraAnchor", "FollowTarget.ResetCameraOffsets"),
+      },
     },
     fade "RespawnFade" {
       order = 900, seconds = 0.35,

@@ -5,7 +5,6 @@ local picture = VolumeProfile { colorAdjustments = {} }
 
 return object "Managers" {
   SingletonController {},
-  MenuSoundController {},
   object "SettingsController" {
     SettingsController { dontDestroyOnLoad = true, globalVolumeProfiles = { picture } },
     Volume { profile = picture },

@@ -69,3 +69,10 @@ typed()
 ui.tap "NpcLine"
 assert(talk:QuestState "Workshop/Bell" == "Success")
 assert(not ui.is_shown "QuestTracker/Card")
+
+-- A scene that is left in the middle of a conversation leaves none behind.
+visit "Tilda"
+assert(talk.IsConversationActive)
+start "Workshop"
+wait(0.1)
+assert(not talk.IsConversationActive and find("GameController").GameController.State == "Running")

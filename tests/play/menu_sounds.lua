@@ -17,6 +17,6 @@ ui.hit "Return"
 assert(heard() == "")
 ui.press "dpdown"
 assert(heard() == "select")
-find("Managers").MenuSoundController:ChangePanel()
+find("EventSystem").MenuSoundController:ChangePanel()
 ui.press "dpup"
 assert(heard() == "", "so is the first one on a new page")

@@ -58,7 +58,7 @@ ui.world_canvas = prefab(function(o)
 end)
 
 ui.event_system = prefab(function(o)
-  return { EventSystem {}, UiInputModule(ui.pick(o, "move submit cancel")) }
+  return { EventSystem {}, UiInputModule(ui.pick(o, "move submit cancel")), MenuSoundController {} }
 end)
 
 ui.group = prefab(function(o) return { ui.rect(o) } end)

@@ -8,9 +8,9 @@ local brass_bell = MergedMesh {
 
 return object "TeaCorner" {
   at = { -16, 0, -14 },
-  nature.parasol "Sunshade" { at = { -4, 0, -3 }, scale = 0.5, color = palette.pink },
+  nature.parasol "Sunshade" { at = { -8, 0, 3 }, scale = 0.5, color = palette.pink },
   spider.thumbnail "Tilda" {
-    rotation = 60, scale = 1.3, body = Material { color = "#f08a4b" },
+    rotation = 60, scale = 1.3, body = Material { color = "#3fb5a8" }, leg = Material { color = "#2a8088" },
     SphereCollider { radius = 3, isTrigger = true },
     ConversationTrigger { conversation = "Workshop/Tilda" },
     TriggerListener { onEnter = call(ref ".", "ConversationTrigger.Start") },

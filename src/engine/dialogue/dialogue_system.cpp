@@ -43,6 +43,9 @@ DialogueSystem::DialogueSystem() {
   RegisterBuiltIns();
   quests_.changed.Add(this, [this] { trackedMayDiffer_ = true; });
   Localization::Get().languageChanged.Add(this, [this] { trackedMayDiffer_ = true; });
+  World::Current().At(Phase::Events).Add(this, [this] {
+    if (hadConversant_ && !conversant_) StopConversation();
+  });
   World::Current().At(Phase::Animation).Add(this, &DialogueSystem::WatchTrackedQuests);
 }
 
@@ -158,6 +161,7 @@ void DialogueSystem::StartConversation(const std::string& title, Transform* conv
   if (runner_) return;
   const auto runner = runner_ = std::make_shared<ConversationRunner>(*found->second, scripts_);
   conversant_ = conversant;
+  hadConversant_ = conversant != nullptr;
   conversantActor_ = ConversantOf(*runner);
   conversationStarted.Raise(found->first);
   if (runner_ == runner) Advance();

@@ -73,6 +73,7 @@ class DialogueSystem : public Service {
   void UpdateTracker() { trackerUpdated.Raise(); }
 
   /// Does nothing while a conversation is running. Throws for an unknown title.
+  /// The conversation ends if its conversant is destroyed, as by a scene load.
   void StartConversation(const std::string& title, Transform* conversant = nullptr);
   /// Goes on after a line; does nothing unless one is waiting.
   void Continue();
@@ -117,6 +118,7 @@ class DialogueSystem : public Service {
 
   std::shared_ptr<ConversationRunner> runner_;
   Ref<Transform> conversant_;
+  bool hadConversant_ = false;
   const Actor* conversantActor_ = nullptr;
   Subtitle line_;
   bool lineIsWaiting_ = false;

@@ -33,19 +33,11 @@ void ConversationTrigger::Start() {
   onStart.Raise();
   if (!IsAlive() || dialogue.IsConversationActive()) return;
 
-  isTalking_ = true;
   dialogue.conversationEnded.Add(this, [this, &dialogue] {
     dialogue.conversationEnded.Remove(this);
-    isTalking_ = false;
     onEnd.Raise();
   });
   dialogue.StartConversation(conversation, conversant ? conversant.Get() : &GetTransform());
-}
-
-void ConversationTrigger::OnDestroy() {
-  if (!isTalking_) return;
-  DialogueSystem::Get().conversationEnded.Remove(this);
-  DialogueSystem::Get().StopConversation();
 }
 
 ENGINE_TYPE(ConversationListener);

@@ -26,10 +26,8 @@ class ConversationTrigger : public Component {
 
  private:
   void OnCreate() override;
-  void OnDestroy() override;
 
   bool used_ = false;
-  bool isTalking_ = false;
 };
 
 /// Tells the scene about every conversation.

@@ -22,14 +22,15 @@ void MenuSoundController::OnStart() { playerInput_ = World::Current().FindFirst<
 
 void MenuSoundController::PlayButtonHoverSound() {
   SceneObject* selected = EventSystem::CurrentSelection();
-  if (lastSelected_ && lastSelected_ != selected) MusicController::Instance()->SelectSound();
+  MusicController* music = MusicController::Instance();
+  if (music && lastSelected_ && lastSelected_ != selected) music->SelectSound();
   lastSelected_ = selected;
 }
 
 void MenuSoundController::PlayButtonClickSound() {
   if (lastSelected_ != EventSystem::CurrentSelection()) return;
   if (playerInput_ && playerInput_->CurrentControlScheme() == SchemeName(Scheme::KeyboardAndMouse)) return;
-  MusicController::Instance()->ClickSound();
+  if (MusicController* music = MusicController::Instance()) music->ClickSound();
 }
 
 }  // namespace Scripts

@@ -181,6 +181,29 @@ TEST_F(DialogueTest, ScenesStartConversationsAndHearWhatHappens) {
   EXPECT_EQ(FromValue<std::string>(dialogue.Variable("Heard")), "start gate success end mine ");
 }
 
+TEST_F(DialogueTest, AConversantSpeaksThroughItsOwnBubbleUntilItIsDestroyed) {
+  Spawn(R"lua(
+    local function panel(name)
+      return object(name) { active = false, RectTransform {}, Text {}, SubtitlePanel { subtitleText = ref "." } }
+    end
+    return {
+      object "Ada" { panel "Bubble" },
+      object "Screen" {
+        DialogueUi { npcPanel = ref "Card", playerPanel = ref "Card", responseMenu = ref "Menu", continueButton = ref "On" },
+        panel "Card",
+        object "Menu" { active = false, ResponseMenu {} },
+        object "On" { active = false, RectTransform {}, Button {} },
+      },
+    })lua");
+  dialogue.StartConversation(Write("Me 'Hello.', Ant 'Hi.'"), &world.Find("Ada")->GetTransform());
+  EXPECT_TRUE(world.Find("Card") && !world.Find("Bubble"));
+  dialogue.Continue();
+  EXPECT_TRUE(world.Find("Bubble") && !world.Find("Card"));
+  Destroy(world.Find("Ada"));
+  RunFrames(2);
+  EXPECT_FALSE(dialogue.IsConversationActive() || world.Find("On"));
+}
+
 TEST_F(DialogueTest, TextTablesAreMergedAndFallBackToEnglish) {
   Localization& texts = Localization::Get();
   texts.AddTables(Evaluate<std::vector<std::shared_ptr<TextTable>>>(R"(
