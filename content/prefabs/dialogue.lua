@@ -18,7 +18,7 @@ local subtitle_card = prefab(function(o)
     not player and DialogueBubbleColor { images = { ref "Nameplate", ref "Frame", ref "More" } },
     ui.card "Paper" {},
     ui.image "Frame" { color = theme.violet, radius = 44, stroke = 6 },
-    ui.text "Words" { margin = { 56, 48, 96, 22 }, align = "top_left", fontSize = 40 },
+    ui.text "Words" { margin = { 56, 44, 96, 30 }, align = "top_left", fontSize = 40 },
     ui.image "Nameplate" {
       anchor = player and "top_right" or "top_left", pos = { player and -52 or 52, 36 }, size = { 160, 68 }, fit = "width",
       color = theme.violet, radius = 34, outline = 5, outlineColor = theme.white,
@@ -54,14 +54,14 @@ end)
 local function quest_lines(text_size)
   local function entry(name, sprite, mark_color, text_color)
     return ui.group(name) {
-      active = false, fit = "height", ui.down { padding = { 44, 0, 0, 0 } },
+      active = false, fit = "height", ui.down { padding = { text_size + 16, 0, 0, 0 } },
       ui.icon "Mark" { free = true, sprite = sprite, color = mark_color, size = text_size + 2, anchor = "top_left", pos = { 0, -3 } },
       ui.text "Label" { fit = "height", align = "top_left", fontSize = text_size, color = text_color },
     }
   end
   return {
     ui.group "Title" {
-      active = false, fit = "height", ui.down { padding = { 44, 10, 0, 0 } },
+      active = false, fit = "height", ui.down { padding = { text_size + 16, 10, 0, 0 } },
       ui.icon "Mark" { free = true, sprite = "stars", color = theme.orange, size = text_size + 8, anchor = "top_left", pos = { -3, -12 } },
       ui.text "Label" { fit = "height", align = "top_left", fontSize = text_size + 4, bold = true },
     },

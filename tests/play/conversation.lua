@@ -1,14 +1,17 @@
 -- Tilda's tea quest in the workshop, talked through with each kind of device.
-local ui = include "lib/ui"
+local ui, steer = include "lib/ui", include "lib/steer"
 local talk
 
-local function visit(name)
-  local player = find("Player").Transform
-  player.position = vec(0, 0.2, 0)
-  wait(0.2)
-  local place = find(name).position
-  player.position = vec(place.x + 1.5, 0.2, place.z + 1.5)
-  wait(0.2)
+-- Steps away from Tilda, and up to her again.
+local function visit_tilda()
+  local tilda = find("Tilda").position
+  steer.walk_to(tilda + vec(8, 0, -3))
+  wait_until(function()
+    steer.toward(tilda - steer.player().position)
+    return talk.IsConversationActive
+  end, 6, "Tilda to speak")
+  steer.release()
+  wait(0.1)
 end
 
 local function typed(card)
@@ -22,7 +25,7 @@ talk = service "DialogueSystem"
 wait(0.5)
 
 -- Keyboard and mouse: the first press finishes the line, the second goes on.
-visit "Tilda"
+visit_tilda()
 assert(find("GameController").GameController.State == "Dialogue")
 assert(find("NpcLine/Nameplate/Name").Text.text == "Tilda")
 assert(find("NpcLine").SubtitlePanelNpc.IsTyping)
@@ -42,7 +45,7 @@ assert(find("GameController").GameController.State == "Running")
 assert(tracked() == "")
 
 -- Gamepad: the menu wraps around, and the press that ends the talk is no jump.
-visit "Tilda"
+visit_tilda()
 typed()
 ui.press "a"
 ui.press "dpdown"
@@ -55,7 +58,9 @@ ui.press "a"
 assert(not table.concat(sounds()):find "jump")
 assert(tracked() == "Tea Time / Ring the bell", tracked())
 
-visit "TeaBell"
+steer.follow { find("Tilda").position + vec(8, 0, -3), find("BellArch").position + vec(0, 0, 7) }
+steer.walk_to(find("BellArch").position, { within = 2 })
+wait(0.1)
 assert(find("QuestTracker/Card").Transform.localScale.x ~= 1, "the tracker gives no punch")
 assert(tracked() == "Tea Time / Ring the bell / Tell Tilda", tracked())
 find("SettingsController").SettingsController:SetLanguageToGerman()
@@ -63,7 +68,7 @@ wait(0.1)
 assert(tracked() == "Teestunde / Läute die Glocke / Sag Tilda Bescheid", tracked())
 
 -- Touch, on the other branch.
-visit "Tilda"
+visit_tilda()
 assert(talk.Line:find "War das die Glocke")
 typed()
 ui.tap "NpcLine"
@@ -71,7 +76,7 @@ assert(talk:QuestState "Workshop/Bell" == "Success")
 assert(not ui.is_shown "QuestTracker/Card")
 
 -- A scene that is left in the middle of a conversation leaves none behind.
-visit "Tilda"
+visit_tilda()
 assert(talk.IsConversationActive)
 start "Workshop"
 wait(0.1)

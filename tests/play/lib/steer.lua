@@ -61,7 +61,7 @@ function steer.toggle_sprint() tap("Left Shift", "lefttrigger") end
 function steer.walk_to(goal, options)
   options = options or {}
   local player = steer.player()
-  local function offset() return (goal.x and vec(goal.x, goal.y, goal.z) or goal.position) - player.position end
+  local function offset() return (type(goal) == "table" and vec(goal) or goal.position) - player.position end
   wait_until(function()
     if offset():length() < (options.within or 1) then return true end
     local direction = flat(offset(), player.up)
