@@ -1,8 +1,9 @@
--- The light and colours of three times of day. `ground` goes into a TerrainData, the whole into
+-- The light, colours and sounds of three times of day. `ground` goes into a TerrainData, the whole into
 -- `island.ground`.
 return {
   morning_beach = {
     sun = { 36, 55, 0 },
+    sounds = { "event:/ambience/sea" },
     air = {
       sunColor = "#fff6e4", shadeColor = "#aeb0ee", bounceColor = "#dcc6bc",
       skyColor = "#4db2f2", horizonColor = "#e4f5f2", cloudColor = "#fffaf2",
@@ -15,6 +16,7 @@ return {
 
   sunny_meadow = {
     sun = { 48, 50, 0 },
+    sounds = { "event:/ambience/meadow", "event:/ambience/sea" },
     air = {
       sunColor = "#fffbea", shadeColor = "#a2acea", bounceColor = "#c4bebe",
       skyColor = "#3d96f2", horizonColor = "#cdeefa", cloudColor = "#ffffff",
@@ -27,6 +29,7 @@ return {
 
   temple_dusk = {
     sun = { 21, 125, 0 },
+    sounds = { "event:/ambience/dusk", "event:/ambience/sea" },
     air = {
       sunColor = "#ffd2a4", shadeColor = "#8c84d2", bounceColor = "#a680a8",
       skyColor = "#45429c", horizonColor = "#ffb899", cloudColor = "#ffd0c0", stars = 1, hazeStart = 40, hazeDistance = 520,

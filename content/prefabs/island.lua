@@ -61,6 +61,7 @@ island.waterfall = prefab(function(o)
     WaterController(merge(grades, { waterfallMeshRenderers = { ref "." } })),
     object "Spray" {
       at = { 0, -height + 0.4, reach },
+      SoundEmitter { event = "event:/ambience/waterfall", playOnEnable = true },
       ParticleSystem(merge(spray, {
         rate = 26, lifetime = { 0.7, 1.2 }, speed = { 2, 5 }, spread = 70, gravity = 4, size = { 1.8, 3.2 }, spin = { -50, 50 },
         sizeOverLife = { 0.5, 1, 0.9, 0.2 }, texture = sprites.puff, colors = { "#ffffff", "#e2f8ff" },
@@ -82,6 +83,9 @@ island.ground = prefab(function(o)
   local level = o.at and o.at[2] or 0
   return {
     object "Sun" { rotation = o.environment.sun, Environment(merge(o.environment.air, { seaLevel = level })) },
+    object "Ambience" {
+      each(o.environment.sounds or {}, function(path) return SoundEmitter { event = path, playOnEnable = true } end),
+    },
     object "Terrain" {
       layer = "Ground",
       TerrainCollider { terrain = o.land }, EnvironmentMaterial { mat = o.surface or "Grass" },

@@ -13,7 +13,8 @@ using testing::IsEmpty;
 class MusicControllerTest : public ProjectTest {
  protected:
   MusicControllerTest() {
-    Spawn(R"(return { object "SettingsController" { SettingsController {} }, object "Music" { MusicController {} } })");
+    Spawn(
+        R"(return { object "SettingsController" { SettingsController {} }, object "Music" { MusicController {} } })");
     audio.started.Add(&audio, [this](const std::string& path) { started_.push_back(path); });
   }
 
@@ -97,8 +98,9 @@ TEST_F(MusicControllerTest, AVoiceIsChosenByNameAndNotRestarted) {
     Music().PlaySpeakSound(name);
     RunFrames(1);
   }
-  EXPECT_THAT(Started(), ElementsAre("event:/character/bee/speak_loop", "event:/character/ant/speak_loop",
-                                     "event:/character/fly/speak_loop", "event:/character/spider/speak_loop"));
+  EXPECT_THAT(Started(),
+              ElementsAre("event:/character/bee/speak_loop", "event:/character/ant/speak_loop",
+                          "event:/character/fly/speak_loop", "event:/character/spider/speak_loop"));
   Music().StopAllSpeakSounds();
   RunFor(0.3f);
   EXPECT_EQ(audio.PlayingCount(), 0);
