@@ -1,7 +1,7 @@
 -- The spider's looks. Skin, legs and joints are white, and take their colours from their materials.
 local model = {}
 
-local UPPER, LOWER = 1.0, 1.35 -- Lengths of the two bones of a leg.
+local UPPER, LOWER = 0.95, 1.3 -- Lengths of the two bones of a leg.
 local INK = "#2b1d33"
 
 model.materials = {
@@ -29,15 +29,19 @@ local abdomen = SphereMesh { radius = ABDOMEN, detail = 6 }
 
 -- A spot on the abdomen, `tilt` degrees back from its top and `lean` degrees to the side.
 local function spot(tilt, lean, radius)
-  local disc = SphereMesh { radius = radius, detail = 3, scale = { 1, 0.36, 1 }, at = { 0, ABDOMEN - radius * 0.27, 0 } }
+  local rim = math.sqrt(ABDOMEN ^ 2 - radius ^ 2)
+  local disc = LatheMesh {
+    { radius * 1.05, rim - 0.02 }, { radius, rim + 0.012 }, { radius * 0.55, ABDOMEN * 0.7 + rim * 0.3 + 0.016 }, { 0, ABDOMEN + 0.016 },
+    sides = 18,
+  }
   return MergedMesh { disc, rotation = { -tilt, 0, lean }, mirror = lean ~= 0 }
 end
 local spots = MergedMesh { spot(18, 0, 0.2), spot(56, 0, 0.15), spot(86, 0, 0.1), spot(30, 42, 0.12), spot(-8, 36, 0.09) }
 
-local thigh = TubeMesh { { 0, 0, 0 }, { 0, 0.05, UPPER / 2 }, { 0, 0, UPPER }, radius = { 0.095, 0.075 }, sides = 8, steps = 4 }
-local shin = TubeMesh { { 0, 0, 0 }, { 0, 0.13, LOWER * 0.45 }, { 0, 0, LOWER }, radius = { 0.08, 0.075, 0.055 }, sides = 8, steps = 6 }
-local knee = SphereMesh { radius = 0.115, detail = 2 }
-local toe = SphereMesh { radius = 0.1, detail = 2, scale = { 1, 1, 1.2 } }
+local thigh = TubeMesh { { 0, 0, 0 }, { 0, 0.05, UPPER / 2 }, { 0, 0, UPPER }, radius = { 0.105, 0.085 }, sides = 8, steps = 4 }
+local shin = TubeMesh { { 0, 0, 0 }, { 0, 0.13, LOWER * 0.45 }, { 0, 0, LOWER }, radius = { 0.09, 0.09, 0.065 }, sides = 8, steps = 6 }
+local knee = SphereMesh { radius = 0.12, detail = 3 }
+local toe = SphereMesh { radius = 0.115, detail = 3, scale = { 1, 1, 1.15 } }
 
 -- In the eye's own space, where the pupil roams within 0.25 of the centre.
 local eyeball = SphereMesh { radius = 0.85, detail = 4, scale = { 1, 1.08, 0.62 } }
@@ -58,14 +62,15 @@ end
 --- The eight legs, "L1" (front left) to "R4": where each one's hip sits on the body, where its foot stands,
 --- and which of the two alternating groups it steps with.
 model.legs = {}
-for row, degrees in ipairs { 40, 76, 110, 144 } do
+for row, degrees in ipairs { 46, 79, 112, 145 } do
   for _, side in ipairs { -1, 1 } do
     local out = vec(side * math.sin(math.rad(degrees)), 0, math.cos(math.rad(degrees)))
     table.insert(model.legs, {
       name = (side < 0 and "L" or "R") .. row,
+      side = side,
       out = out,
-      hip = vec(side * 0.38, -0.16, 0.42 - 0.16 * row),
-      foot = out * 1.6 + vec(0, 0, -0.05),
+      hip = vec(side * 0.42, -0.16, 0.36 - 0.15 * row),
+      foot = out * 1.55 + vec(0, 0, 0.08),
       group = (row + (side < 0 and 0 or 1)) % 2,
     })
   end
@@ -78,7 +83,8 @@ local function limb(leg)
     MeshRenderer { mesh = thigh, material = materials.leg },
     TwoBoneChain {
       middle = ref("Shin" .. name), tip = ref("Toe" .. name), target = ref("Foot" .. name),
-      bend = leg.out * 0.35 + vec(0, 1, 0), stretch = 1.3,
+      bend = { leg.side * 0.5, 1, -0.15 }, -- Up and out, clear of the eyes.
+      stretch = 1.7,
     },
     object("Shin" .. name) {
       at = { 0, 0, UPPER },
@@ -95,7 +101,7 @@ function model.body()
   local materials = model.materials
   return object "Body" {
     object "Head" {
-      at = { 0, 0.02, 0.28 },
+      at = { 0, 0.04, 0.34 },
       MeshRenderer { mesh = head, material = materials.body },
       object "Face" { MeshRenderer { mesh = face, castShadows = false } },
       eye("EyeL", { -0.235, 0.24, 0.33 }, -14),
@@ -103,7 +109,7 @@ function model.body()
       object "HatMount" { at = { 0, 0.42, -0.06 }, rotation = { -8, 0, 0 } },
     },
     object "Abdomen" {
-      at = { 0, 0.16, -0.62 },
+      at = { 0, 0.16, -0.56 },
       MeshRenderer { mesh = abdomen, material = materials.body },
       object "Spots" { MeshRenderer { mesh = spots, material = materials.joint, castShadows = false } },
     },

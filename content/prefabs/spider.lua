@@ -54,7 +54,7 @@ local function jumping(size)
     jumpingRotationSmoothness = 14, landingRotationSmoothness = 2.5, pitchAngle = 12,
     landingTriggerOffset = 0.55 * size, landingTriggerRadius = 0.85 * size,
     landingTriggerOffsetArachnophobia = 0.7 * size, landingTriggerRadiusArachnophobia = 0.9 * size,
-    landingTime = 0.06, -- Shorter than a step, or the first group of legs would keep the second waiting.
+    landingTime = 0.08,
     landingForceMultiplier = 0.3, opposingJumpingForceMultiplier = 3,
   }
 end
@@ -72,7 +72,7 @@ local function opposing(leg)
 end
 
 local function leg_rig(leg, size)
-  local name, LEAN = leg.name, 15
+  local name, LEAN = leg.name, 10
   return {
     -- It leans toward the body, so that its probe starts clear of a wall that the foot is close to.
     object("Leg" .. name) {
@@ -84,7 +84,7 @@ local function leg_rig(leg, size)
       },
     },
     -- Midway between the foot's places on open ground and on a thread, so that it can rest on either.
-    object("Center" .. name) { at = { leg.foot.x * 0.56, 0, leg.foot.z } },
+    object("Center" .. name) { at = leg.foot - vec(leg.side * 0.65, 0, 0) },
     object("Foothold" .. name) { at = leg.foot, DontDestroyMe {} },
     object("AirPose" .. name) {
       at = leg.foot * 1.12 + vec(0, 0.3, 0),
@@ -143,8 +143,8 @@ spider.walker = prefab(function(options)
     }, options.movement)),
     MasterLegController {
       bodyMovement = ref ".",
-      stepTime = 0.09, stepHeight = 0.4, stepDistance = 1.25, newTargetDistance = 1, tipHeight = 0.08,
-      rayCastOriginUpOffset = 1.6, rayCastLength = 1.4 + 1.6 / math.min(size, 1), sphereCastRadius = 1.5,
+      stepTime = 0.09, stepHeight = 0.42, stepDistance = 1.2, newTargetDistance = 0.88, tipHeight = 0.08,
+      rayCastOriginUpOffset = 1.8, rayCastLength = 0.7 + 1.8 / math.min(size, 1), sphereCastRadius = 2.1,
     },
 
     object "Root" { at = { 0, BODY_HEIGHT, 0 }, model.body() },

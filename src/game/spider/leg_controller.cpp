@@ -68,22 +68,37 @@ void LegController::ResetLeg(bool instant) {
 }
 
 void LegController::PerformWalking() {
-  const auto isStepping = [](const Ref<LegController>& leg) { return leg->IsAnimating(); };
-  if (IsAnimating() || std::ranges::any_of(opposingLegs, isStepping)) return;
+  if (IsAnimating()) return;
+  if (!IsDue()) return dueSince_.reset();
+  if (!dueSince_) dueSince_ = Time::StepCount();
+  if (MustWait()) return;
+  dueSince_.reset();
+
   const MasterLegController& master = *masterLegController_;
   const Transform& leg = GetTransform();
-
   Vec3 origin = leg.Position();
   if (resetLeg_) {
     origin += leg.Forward() * startingOffset.z + leg.Up() * master.rayCastOriginUpOffset;
   } else {
-    if (bodyMovement_->State() == BodyMovement::MovementState::Emote) return;
-    if (glm::distance(center->Position(), targetLocal->Position()) <= master.newTargetDistance * scale_)
-      return;
     const Vec3 ahead = bodyMovement_->GetTransform().Forward() * bodyMovement_->MoveVector().y;
     origin += (leg.Up() * master.rayCastOriginUpOffset + ahead * master.stepDistance) * scale_;
   }
   if (const auto hit = FindFoothold(origin)) PlaceFoothold(*hit);
+}
+
+bool LegController::IsDue() const {
+  if (resetLeg_) return true;
+  if (bodyMovement_->State() == BodyMovement::MovementState::Emote) return false;
+  const float reach = masterLegController_->newTargetDistance * scale_;
+  return glm::distance(center->Position(), targetLocal->Position()) > reach;
+}
+
+// First come, first served: on a curve one group may be due again each time it lands, and would leave the
+// other to be dragged along.
+bool LegController::MustWait() const {
+  return std::ranges::any_of(opposingLegs, [&](const Ref<LegController>& other) {
+    return other->IsAnimating() || (other->dueSince_ && other->dueSince_ < dueSince_);
+  });
 }
 
 std::optional<RayHit> LegController::FindFoothold(Vec3 origin) const {

@@ -40,6 +40,8 @@ class LegController : public Component {
   void OnFrame() override;
   void OnDestroy() override;
 
+  bool IsDue() const;
+  bool MustWait() const;
   std::optional<RayHit> FindFoothold(Vec3 origin) const;
   void PlaceFoothold(const RayHit& hit);
   void AnimateStep();
@@ -50,6 +52,7 @@ class LegController : public Component {
   Vec3 oldTarget_{0};
   float lerp_ = 1;  ///< Progress of the step; from 1 on the leg stands.
   float scale_ = 1;
+  std::optional<uint64_t> dueSince_;  ///< The physics step since which it has waited for its turn.
   bool resetLeg_ = false;
   bool instantReset_ = false;
 };
