@@ -84,7 +84,7 @@ local function leg_rig(leg, size)
       },
     },
     -- Midway between the foot's places on open ground and on a thread, so that it can rest on either.
-    object("Center" .. name) { at = leg.foot - vec(leg.side * 0.65, 0, 0) },
+    object("Center" .. name) { at = leg.foot - vec(leg.side * 0.58, 0, 0) },
     object("Foothold" .. name) { at = leg.foot, DontDestroyMe {} },
     object("AirPose" .. name) {
       at = leg.foot * 1.12 + vec(0, 0.3, 0),
@@ -143,7 +143,7 @@ spider.walker = prefab(function(options)
     }, options.movement)),
     MasterLegController {
       bodyMovement = ref ".",
-      stepTime = 0.09, stepHeight = 0.42, stepDistance = 1.2, newTargetDistance = 0.88, tipHeight = 0.08,
+      stepTime = 0.09, stepHeight = 0.42, stepDistance = 1.2, newTargetDistance = 0.9, tipHeight = 0.08,
       rayCastOriginUpOffset = 1.8, rayCastLength = 0.7 + 1.8 / math.min(size, 1), sphereCastRadius = 2.1,
     },
 

@@ -8,18 +8,19 @@ for _, sprint in ipairs { false, true } do
 end
 
 -- Over a hill and down its far side, steering with the keys.
-local player, peak = steer.player(), 0
+local player, peak, slope = steer.player(), 0, nil
 steer.with_keys = true
 steer.place(vec(-80, 0, -62), -90)
 course.walk("the hill", function() return -course.X end, function()
   peak = math.max(peak, player.position.y)
+  if player.parent.name == "Terrain" and player.up.y < 0.97 then slope = slope or player.position end
   return player.position.x < -125
 end)
 assert(peak > 2, "missed the hill")
 
 -- At rest on a slope, a wall, a curve or a twig, nothing creeps, trembles or marks time.
 for _, place in ipairs {
-  { player.position, 0 },
+  { slope, 0 },
   { course.at(-17, 5, -18), { 0, 0, 90 } },
   { find("Globe").position + vec(2.5, 2.5, 0), { 0, 0, -45 } },
   { course.at(-16, 6.75, 22), 90 },

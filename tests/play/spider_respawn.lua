@@ -55,16 +55,19 @@ find("SettingsController").SettingsController:SetWaterWalking(false)
 -- The surface is destroyed under it: the spider, its target frame and its footholds are rescued first.
 local plank = spawn [[return object "Plank" { at = { 0, 7, -10 }, layer = "Ground", BoxCollider { size = { 6, 0.5, 6 } } }]]
 steer.place(vec(0, 7.25, -10))
-assert(player.parent.name == "Plank")
+local other = spawn [[return import("prefabs/spider").walker "Other" { at = { 10, 2, -10 } }]]
+wait(0.1)
+other.BodyMovement:Respawn(vec(2, 7.25, -10), 0)
+wait(0.5)
+assert(player.parent.name == "Plank" and other.parent.name == "Plank")
 for _, marker in ipairs(find_all("DontDestroyMe")) do marker:ResetParent() end
 plank:Destroy()
 wait(2)
-assert(player.parent.name == "Floor")
+assert(player.parent.name == "Floor" and other.parent.name == "Floor")
 for _, leg in ipairs(player.MasterLegController.Legs) do assert(leg.targetLocal.object.parent.name == "Floor") end
 
 -- Other spiders are put straight back.
-local other = spawn [[return import("prefabs/spider").walker "Other" { at = { 10, 2, -10 } }]]
-wait(0.5)
+local landed = other.position
 other.BodyMovement:Respawn(vec(50, 1, 0), 0)
 wait(1)
-assert(other.position:distance(vec(10, 2, -10)) < 0.2)
+assert(other.position:distance(landed) < 0.2)

@@ -25,8 +25,13 @@ RayHit MakeHit(const Sim::Fixture& fixture, const Sim::Impact& impact) {
           fixture.owner, transform};
 }
 
+bool IsDoomed(const SceneObject* object) {
+  while (object && !object->IsDoomed()) object = object->Parent();
+  return object != nullptr;
+}
+
 auto SolidsOn(LayerMask mask) {
-  return [mask](const Sim::Fixture& fixture) { return !fixture.isTrigger && mask.Contains(fixture.layer); };
+  return [mask](const Sim::Fixture& fixture) { return !fixture.isTrigger && mask.Contains(fixture.layer) && !IsDoomed(&fixture.owner->Owner()); };
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ struct RayHit {
 };
 
 /// Steps the bodies, and answers questions about space. Queries see colliders where the last step or
-/// code left them, and never see triggers.
+/// code left them, and never see triggers. Nor do they see what is to be destroyed at the frame's end, so
+/// that nothing settles on it at the last moment and is destroyed with it.
 class Physics : public Service {
  public:
   static void Describe(Type<Physics>& type);

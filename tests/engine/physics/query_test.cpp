@@ -116,6 +116,9 @@ TEST_F(Queries, SeeTheNearestSolidWhereCodeLastPutIt) {
   EXPECT_EQ(&Physics::Raycast(down, 10)->transform->Owner(), &floor);
   floor.SetActive(false);
   EXPECT_FALSE(Physics::Raycast(down, 10));
+  floor.SetActive(true);
+  Destroy(&floor);
+  EXPECT_FALSE(Physics::Raycast(down, 10));
 }
 
 TEST_F(Queries, OverlapsComeNearestFirstWithTheirNearestPoints) {
