@@ -17,5 +17,6 @@ BENCH(Spiders) {
     end
     wait(0.5)
   )");
-  Bench::AtMost("a step with 50 walking spiders", Bench::MedianMilliseconds(200, [&] { playtest.RunFrame(); }), 5, "ms");
+  Bench::AtMost("a step with 50 walking spiders",
+                Bench::MedianMilliseconds(200, [&] { playtest.RunFrame(); }), 5, "ms");
 }

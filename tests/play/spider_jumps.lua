@@ -67,6 +67,6 @@ for _, name in ipairs { "Turntable", "Ferry" } do
   wait()
   local standing, astray = course.count_feet()
   assert(standing == 8 and astray == 0)
-  steer.walk_to(function() return platform.position end, { within = 0.8, seconds = 3 })
+  steer.walk_to(platform, { within = 0.8, seconds = 3 })
   assert(player.parent.name == name)
 end

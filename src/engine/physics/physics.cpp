@@ -31,7 +31,9 @@ bool IsDoomed(const SceneObject* object) {
 }
 
 auto SolidsOn(LayerMask mask) {
-  return [mask](const Sim::Fixture& fixture) { return !fixture.isTrigger && mask.Contains(fixture.layer) && !IsDoomed(&fixture.owner->Owner()); };
+  return [mask](const Sim::Fixture& fixture) {
+    return !fixture.isTrigger && mask.Contains(fixture.layer) && !IsDoomed(&fixture.owner->Owner());
+  };
 }
 
 }  // namespace

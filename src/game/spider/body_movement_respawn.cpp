@@ -37,7 +37,8 @@ void BodyMovement::CheckPlayerSafety() {
 }
 
 bool BodyMovement::StandsSomewhereSafe() const {
-  if (hitAmount_ == 0 || !Surface() || isUnderwater_ || GetTransform().Position().y <= minRespawnHeight) return false;
+  if (hitAmount_ == 0 || !Surface() || isUnderwater_ || GetTransform().Position().y <= minRespawnHeight)
+    return false;
   // A respawn point on a kill surface would send the player back to it for ever.
   return !Surface()->Owner().HasTag("Web") && !Surface()->Owner().Get<Environment::InstantKillSurface>();
 }

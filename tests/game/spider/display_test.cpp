@@ -8,7 +8,8 @@ namespace {
 using SpiderDisplay = WorldTest;
 
 TEST_F(SpiderDisplay, APupilSinksToTheRimAndLagsBehindItsEye) {
-  Spawn(R"(return object "Eye" { GooglyEye { Eye = ref "Pupil" }, object "Pupil" { at = { 0, 0.1, 0.4 } } })");
+  Spawn(
+      R"(return object "Eye" { GooglyEye { Eye = ref "Pupil" }, object "Pupil" { at = { 0, 0.1, 0.4 } } })");
   RunFor(3);
   EXPECT_THAT(The<Transform>("Pupil").LocalPosition(), IsNear(Vec3(0, -0.25f, 0.4f), 0.01f));
   The<Transform>("Eye").SetPosition({1, 0, 0});

@@ -56,13 +56,12 @@ end
 function steer.jump() tap("Space", "a") end
 function steer.toggle_sprint() tap("Left Shift", "lefttrigger") end
 
---- Walks until it is within `within` (1) of a point, or fails after `seconds` (20). It heads straight there
---- along the surface, over whatever is in the way. For a moving goal, give a function that returns the
---- point. `keep_going` leaves the stick held.
+--- Walks until it is within `within` (1) of a point or an object, or fails after `seconds` (20). It heads
+--- straight there along the surface, over whatever is in the way. `keep_going` leaves the stick held.
 function steer.walk_to(goal, options)
   options = options or {}
   local player = steer.player()
-  local function offset() return (type(goal) == "function" and goal() or goal) - player.position end
+  local function offset() return (type(goal) == "table" and vec(goal) or goal.position) - player.position end
   wait_until(function()
     if offset():length() < (options.within or 1) then return true end
     local direction = flat(offset(), player.up)
