@@ -32,8 +32,8 @@ end
 plants.daisy = once(function(color, heart)
   local place = { at = { 0.6, 12.5, 1.2 }, rotation = { 24, 20, 0 } }
   local petals = TubeMesh {
-    { 0, 0, 0.8 }, { 0, 0.45, 3 }, { 0, 0.3, 5.2 }, radius = { 0.35, 0.75, 1, 0.95, 0.5 }, flat = 0.2, fold = 0.12,
-    sides = 4, steps = 4, color = color, colors = { "#f3dfc0", "#ffffff", "#ffffff" }, around = 11,
+    { 0, 0, 0.8 }, { 0, 0.45, 3 }, { 0, 0.3, 5.2 }, radius = { 0.35, 0.7, 0.95, 1.05, 0.95, 0.5 }, flat = 0.2, fold = 0.12,
+    sides = 4, steps = 5, glow = 0.2, color = color, colors = { "#f3dfc0", "#ffffff", "#ffffff" }, around = 11,
   }
   local cup = LatheMesh { { 0.35, -1.3 }, { 1.6, -0.1 }, sides = 8, color = palette.stem }
   local centre = LatheMesh { { 1.75, 0, palette.orange }, { 1.6, 0.6, heart or palette.yellow }, { 0.9, 1.05 }, { 0, 1.15 }, sides = 12 }
@@ -81,8 +81,8 @@ end)
 plants.blossoms = once(function(color)
   local one = MergedMesh {
     TubeMesh { { 0, -2, 0 }, { 0, 0, 0 }, radius = 0.06, sides = 3, color = palette.leaf },
-    LatheMesh { { 0, -0.15 }, { 0.7, 0.14 }, { 0.7, 0.14 }, { 0, 0 }, ribs = 5, sides = 15, ribDepth = 0.45, color = color, glow = 0.35 },
-    LatheMesh { { 0.22, 0.03 }, { 0, 0.2 }, sides = 5, color = palette.yellow },
+    LatheMesh { { 0, -0.25 }, { 0.68, 0.1 }, { 0, 0.08 }, ribs = 5, sides = 20, ribDepth = 0.5, color = color, glow = 0.6 },
+    LatheMesh { { 0.22, 0.07 }, { 0, 0.24 }, sides = 6, color = palette.yellow },
   }
   return { mesh = MergedMesh {
     MergedMesh { one, at = { 0, 1.6, 0 }, rotation = { 18, 0, 0 } },

@@ -53,7 +53,7 @@ ruins.column = once(function(height, broken)
   local top = broken and height or height - 2.2
   local base = stone({ 6, 2, 6 }, 1, { at = { 0, 0.5, 0 } })
   local shaft = LatheMesh {
-    { 2.35, 2, palette.sandstone_dark }, { 2.25, top * 0.4, palette.sandstone }, { 2.05, top }, ribs = 10, ribDepth = 0.1,
+    { 2.35, 2, palette.sandstone_dark }, { 2.25, top * 0.4, palette.sandstone }, { 2.05, top }, ribs = 9, ribDepth = 0.13,
   }
   local ring = LatheMesh { { 2.3, -0.5 }, { 2.8, -0.2 }, { 2.8, 0.2 }, { 2, 0.6 }, color = palette.sandstone }
   local crown = broken and RockMesh {

@@ -84,7 +84,7 @@ end)
 
 --- A spiral shell 7 long, lying on its side.
 stones.conch = once(function(color)
-  local shell = { steps = 36, radius = { 0.1, 0.55, 1.05, 1.75 }, colors = {} }
+  local shell = { steps = 42, sides = 10, radius = { 0.1, 0.55, 1.05, 1.75 }, colors = {} }
   for i = 0, 24 do
     local share, turn = i / 24, i * math.pi / 4
     shell[i + 1] = { math.cos(turn) * 1.15 * share, 5 - 5 * share ^ 1.5, math.sin(turn) * 1.15 * share }

@@ -10,7 +10,7 @@ local function roots(radius, count, seed)
   return MergedMesh(each(count, function(i)
     local reach = radius * roll(1.9, 2.5)
     return TubeMesh {
-      { 0, radius * 1.1, radius * 0.45 }, { 0, radius * 0.3, radius * 1.05 }, { roll(-0.2, 0.2) * radius, -radius * 0.2, reach },
+      { 0, radius * 1.1, radius * 0.45 }, { 0, radius * 0.28, radius * 1.15 }, { roll(-0.2, 0.2) * radius, -radius * 0.5, reach },
       radius = { radius * 0.42, radius * 0.4, radius * 0.16 }, rotation = i * 360 / count + roll(-15, 15),
       colors = { palette.bark, palette.bark_dark },
     }
@@ -74,11 +74,20 @@ function trees.twig(to, radius, arch, seed)
   return { mesh = MergedMesh(merge({ wood }, sprigs)), solid = wood }
 end
 
+--- A cloud of leaves: one big puff with smaller ones around it.
 local function foliage(at, radius, shade, light, seed)
-  return SphereMesh {
-    at = at, radius = radius, scale = { 1, 0.74, 1 }, detail = 4, bumps = radius * 0.1, bumpSize = radius * 0.5,
-    seed = seed, color = shade, top = light,
-  }
+  local roll = dice(seed)
+  local puffs = each(7, function(i)
+    local turn, high = i * 2.4, i % 3 * 0.3 - 0.26
+    local out = radius * (0.86 - high * high * 1.6)
+    return SphereMesh {
+      radius = radius * roll(0.36, 0.48), detail = 2, scale = { 1, 0.85, 1 },
+      at = { math.sin(turn) * out, high * radius, math.cos(turn) * out },
+    }
+  end)
+  return MergedMesh(merge(puffs, {
+    SphereMesh { radius = radius * 0.92, detail = 3, scale = { 1, 0.78, 1 } }, at = at, color = shade, top = light,
+  }))
 end
 
 --- A landmark 70 high, with limbs to walk on at about 32. Its crown goes from `shade` up to `light`.

@@ -28,15 +28,15 @@ return {
   },
 
   temple_dusk = {
-    sun = { 21, 125, 0 },
+    sun = { 24, 68, 0 },
     sounds = { "event:/ambience/dusk", "event:/ambience/sea" },
     air = {
-      sunColor = "#ffd2a4", shadeColor = "#8c84d2", bounceColor = "#a680a8",
-      skyColor = "#45429c", horizonColor = "#ffb899", cloudColor = "#ffd0c0", stars = 1, hazeStart = 40, hazeDistance = 520,
-      shallowWater = "#6cc4cc", deepWater = "#4a5cb4",
+      sunColor = "#ffdfc4", shadeColor = "#958ee6", bounceColor = "#b48cc4",
+      skyColor = "#4a3fb8", horizonColor = "#ffb4a2", cloudColor = "#ffd6c8", stars = 1, hazeStart = 40, hazeDistance = 560,
+      shallowWater = "#6cd0dc", deepWater = "#4c5cc4",
     },
     ground = {
-      grass = "#55ab78", grassLight = "#93cc7c", patch = "#429478", sand = "#f4dcbc", path = "#dcbf9c", rock = "#b3a3b5",
+      grass = "#3fae8c", grassLight = "#7ad094", patch = "#35978f", sand = "#f6e2d0", path = "#e2cbb8", rock = "#b7a9c4",
     },
   },
 }

@@ -9,7 +9,7 @@ local land = TerrainData(merge(environment.ground, {
   size = 384,
   { plateau = { 0, 0 }, size = { 110, 110 }, radius = 68, height = 0.9, edge = 42, wobble = 8 },
   { plateau = { 0, 0 }, size = { 120, 120 }, radius = 48, height = LAWN, edge = 10, wobble = 6 },
-  { hill = { -62, 112 }, radius = 34, height = 11 },
+  { plateau = { -62, 112 }, radius = 12, height = 8, edge = 20, wobble = 2 },
   { hill = { 70, 110 }, radius = 32, height = 8 },
   { hill = { -110, -50 }, radius = 30, height = 7 },
   { pond = { { 4, 103 }, { 8, 135 } }, radius = 8, height = -2.5, edge = 12, wobble = 2 },

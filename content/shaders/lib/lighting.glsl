@@ -24,7 +24,7 @@ vec3 Deepened(vec3 color) { return color * (0.76 + 0.33 * color); }
 // `lit` and `shaded` are the surface's two tones; `sun` is 0 in shade and 1 in the light.
 vec3 TwoTone(vec3 lit, vec3 shaded, vec3 normal, float sun) {
   float facing = -dot(normal, _LightDirection);
-  vec3 ambient = mix(_BounceColor, _ShadeColor, normal.y * 0.5 + 0.5);
+  vec3 ambient = mix(_BounceColor, _ShadeColor, normal.y * 0.5 + 0.5) * (1.0 + 0.1 * min(facing, 0.0) + 0.04 * normal.x);
   return mix(shaded * ambient, lit * _SunColor * (0.86 + 0.17 * facing), sun);
 }
 

@@ -14,6 +14,7 @@ struct Piece {
   size_t slot;
   std::vector<uint32_t> vertices;  ///< Of the mesh.
   std::vector<Vec3> positions;
+  std::vector<Vec3> swellings;  ///< The mean normal at each position.
   Indices whole;  ///< Into `vertices`, like `kept`.
   Indices kept;
 
@@ -30,13 +31,17 @@ struct Piece {
     const float size = meshopt_simplifyScale(&positions[0].x, positions.size(), sizeof(Vec3));
     const float area = Area(whole);
     if (size < error * 2) kept.clear();
-    // Flat things shrink within their own plane at no error at all, so the area is watched too.
+    // The simplifier sees only distances. Swollen along its normals, a thin part has a rim to keep, and
+    // a bevel that matters to the shading is large enough to count.
+    std::vector<Vec3> swollen = positions;
+    for (size_t i = 0; i < swollen.size() && !keepBorders; ++i) swollen[i] += swellings[i] * (error * 3);
+    const float scale = meshopt_simplifyScale(&swollen[0].x, swollen.size(), sizeof(Vec3));
     for (int attempt = 0; attempt < 4 && !kept.empty(); ++attempt, error *= 0.4f) {
       Indices result(whole.size());
-      result.resize(meshopt_simplify(result.data(), whole.data(), whole.size(), &positions[0].x,
-                                     positions.size(), sizeof(Vec3), 0, error / size,
-                                     keepBorders ? meshopt_SimplifyLockBorder : 0));
+      result.resize(meshopt_simplify(result.data(), whole.data(), whole.size(), &swollen[0].x, swollen.size(),
+                                     sizeof(Vec3), 0, error / scale, keepBorders ? meshopt_SimplifyLockBorder : 0));
       if (result.size() >= kept.size()) return;
+      // A flat part can shrink within its own plane at no error at all.
       const float least = area * (size < error * 12 ? 0.6f : 0.84f);
       if (Area(result) > least) kept = std::move(result);
     }
@@ -51,6 +56,9 @@ std::vector<Piece> Pieces(const MeshData& data) {
     const Vec3& place = data.positions[i];
     group[i] = firstAt.try_emplace({place.x, place.y, place.z}, i).first->second;
   }
+  const Indices twin = group;
+  std::vector<Vec3> normals(group.size(), Vec3(0));
+  for (size_t i = 0; i < group.size(); ++i) normals[twin[i]] += data.normals.at(i);
   const auto root = [&](uint32_t i) {
     while (group[i] != i) i = group[i] = group[group[i]];
     return i;
@@ -68,7 +76,10 @@ std::vector<Piece> Pieces(const MeshData& data) {
     Piece piece{key.first, indices};
     std::ranges::sort(piece.vertices);
     piece.vertices.erase(std::unique(piece.vertices.begin(), piece.vertices.end()), piece.vertices.end());
-    for (const uint32_t vertex : piece.vertices) piece.positions.push_back(data.positions[vertex]);
+    for (const uint32_t vertex : piece.vertices) {
+ piece.positions.push_back(data.positions[vertex]);
+ piece.swellings.push_back(Normalized(normals[twin[vertex]]));
+}
     for (const uint32_t index : indices) {
       piece.whole.push_back(std::ranges::lower_bound(piece.vertices, index) - piece.vertices.begin());
     }
