@@ -15,7 +15,7 @@ struct Piece {
   std::vector<uint32_t> vertices;  ///< Of the mesh.
   std::vector<Vec3> positions;
   std::vector<Vec3> swellings;  ///< The mean normal at each position.
-  Indices whole;  ///< Into `vertices`, like `kept`.
+  Indices whole;                ///< Into `vertices`, like `kept`.
   Indices kept;
 
   float Area(const Indices& indices) const {
@@ -39,7 +39,8 @@ struct Piece {
     for (int attempt = 0; attempt < 4 && !kept.empty(); ++attempt, error *= 0.4f) {
       Indices result(whole.size());
       result.resize(meshopt_simplify(result.data(), whole.data(), whole.size(), &swollen[0].x, swollen.size(),
-                                     sizeof(Vec3), 0, error / scale, keepBorders ? meshopt_SimplifyLockBorder : 0));
+                                     sizeof(Vec3), 0, error / scale,
+                                     keepBorders ? meshopt_SimplifyLockBorder : 0));
       if (result.size() >= kept.size()) return;
       // A flat part can shrink within its own plane at no error at all.
       const float least = area * (size < error * 12 ? 0.6f : 0.84f);
@@ -77,9 +78,9 @@ std::vector<Piece> Pieces(const MeshData& data) {
     std::ranges::sort(piece.vertices);
     piece.vertices.erase(std::unique(piece.vertices.begin(), piece.vertices.end()), piece.vertices.end());
     for (const uint32_t vertex : piece.vertices) {
- piece.positions.push_back(data.positions[vertex]);
- piece.swellings.push_back(Normalized(normals[twin[vertex]]));
-}
+      piece.positions.push_back(data.positions[vertex]);
+      piece.swellings.push_back(Normalized(normals[twin[vertex]]));
+    }
     for (const uint32_t index : indices) {
       piece.whole.push_back(std::ranges::lower_bound(piece.vertices, index) - piece.vertices.begin());
     }

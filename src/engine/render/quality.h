@@ -16,10 +16,10 @@ struct QualityLevel {
 };
 
 inline constexpr std::array<QualityLevel, 4> kQualityLevels{{
-    {"Low", 1, false, 0, 512, 4, 0.6f},
-    {"Medium", 1, false, 2048, 1024, 2.5f, 0.8f},
-    {"High", 1, true, 3072, 1024, 1.5f, 1},
-    {"Ultra", 4, false, 4096, 2048, 0.6f, 1.5f},
+    {"Low", 1, false, 0, 512, 9, 0.55f},
+    {"Medium", 1, false, 2048, 1024, 4, 0.8f},
+    {"High", 1, true, 3072, 1024, 2, 1},
+    {"Ultra", 4, false, 3072, 1536, 0.7f, 1.5f},
 }};
 
 }  // namespace Engine

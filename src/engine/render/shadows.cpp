@@ -10,7 +10,7 @@ constexpr float kMovingWidth = 64;
 constexpr float kDepth = 700;
 /// Smaller things would be a blur in the still map.
 constexpr float kSmallestStill = 3.5f;
-constexpr float kTexelError = 1.2f;
+constexpr float kTexelError = 1.6f;
 
 bool IsLarge(const MeshInstance& instance) { return glm::length(instance.bounds.Size()) >= kSmallestStill; }
 

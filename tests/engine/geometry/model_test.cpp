@@ -38,7 +38,8 @@ TEST_F(ModelTest, MakersGiveClosedSolidsOfTheRightVolumeWithOutwardNormals) {
     EXPECT_NEAR(Volume(data), volume, volume * 0.012f);
     for (size_t i = 0; i < data.indices.size(); i += 3) {
       const uint32_t a = data.indices[i], b = data.indices[i + 1], c = data.indices[i + 2];
-      const Vec3 facing = glm::cross(data.positions[b] - data.positions[a], data.positions[c] - data.positions[a]);
+      const Vec3 facing =
+          glm::cross(data.positions[b] - data.positions[a], data.positions[c] - data.positions[a]);
       ASSERT_GT(glm::dot(facing, data.normals[a] + data.normals[b] + data.normals[c]), 0);
     }
   }
@@ -46,8 +47,9 @@ TEST_F(ModelTest, MakersGiveClosedSolidsOfTheRightVolumeWithOutwardNormals) {
 
 TEST_F(ModelTest, BadDescriptionsAreReportedAtLoad) {
   for (const char* description :
-       {"LatheMesh { { 1, 0 } }", "TubeMesh { { 0, 0, 0 }, { 0, 1, 0 }, radius = {} }", "SphereMesh { detail = 0 }",
-        "BoxMesh { scale = 0 }", "TerrainData { cell = 0 }", "TerrainData { { radius = 3 } }"}) {
+       {"LatheMesh { { 1, 0 } }", "TubeMesh { { 0, 0, 0 }, { 0, 1, 0 }, radius = {} }",
+        "SphereMesh { detail = 0 }", "BoxMesh { scale = 0 }", "TerrainData { cell = 0 }",
+        "TerrainData { { radius = 3 } }"}) {
     EXPECT_NE(FailureOf([&] { Evaluate<Value>(std::string("return ") + description); }), "") << description;
   }
 }

@@ -137,7 +137,10 @@ TEST_F(RendererTest, AFeatureFiltersTheSceneButNotTheOverlay) {
   renderer.AddFeature(feature);
   renderer.AddOverlay(&renderer, 0, [](Batch& batch) {
     const Color green{0, 1, 0};
-    batch.AddQuad({{{{0, 0, 0}, {}, green}, {{99, 0, 0}, {}, green}, {{99, 99, 0}, {}, green}, {{0, 99, 0}, {}, green}}},
+    batch.AddQuad({{{{0, 0, 0}, {}, green},
+                    {{99, 0, 0}, {}, green},
+                    {{99, 99, 0}, {}, green},
+                    {{0, 99, 0}, {}, green}}},
                   {.scissor = Vec4(0, 0, 99, 40)});
   });
   const Bitmap picture = renderer.Capture();
@@ -187,8 +190,8 @@ TEST_F(RendererTest, EveryShaderCompiles) {
   ShowBall();
   MeshRenderer& renderedBall = The<MeshRenderer>("Ball");
   The<Camera>("Eye").lit = true;
-  for (const char* shader : {"toon", "mossy", "glass", "unlit", "terrain", "water", "water_low", "water_lowest",
-                             "waterfall", "waterfall_low", "waterfall_lowest"}) {
+  for (const char* shader : {"toon", "mossy", "glass", "unlit", "terrain", "water", "water_low",
+                             "water_lowest", "waterfall", "waterfall_low", "waterfall_lowest"}) {
     renderedBall.OwnMaterial().SetShader(shader);
     renderer.Capture();
   }
@@ -197,7 +200,8 @@ TEST_F(RendererTest, EveryShaderCompiles) {
 }
 
 TEST_F(RendererTest, SimplifyingSavesTrianglesButKeepsThinParts) {
-  const auto mesh = Evaluate<std::shared_ptr<Mesh>>(R"(return MergedMesh { SphereMesh { radius = 4, detail = 8 },
+  const auto mesh =
+      Evaluate<std::shared_ptr<Mesh>>(R"(return MergedMesh { SphereMesh { radius = 4, detail = 8 },
     TubeMesh { { 0, 0, 4 }, { 0, 0, 14 }, radius = { 0, 2, 0 }, flat = 0.01, steps = 12, slot = 1 } })");
   const MeshLevels levels(*mesh);
   const MeshLevels::Level& coarse = levels.Within(1);

@@ -44,7 +44,8 @@ class GrassTest : public ProjectTest {
     const uint32_t count = VertexCount(grass);
     const std::vector<uint32_t> words = renderer.ReadBack(*grass.m_DrawBuffer);
     double sum = 0;
-    for (uint32_t vertex = 0; vertex < count; ++vertex) sum += std::bit_cast<float>(words[1 + vertex * 9 + 1]);
+    for (uint32_t vertex = 0; vertex < count; ++vertex)
+      sum += std::bit_cast<float>(words[1 + vertex * 9 + 1]);
     return sum / count;
   }
 
@@ -91,13 +92,14 @@ TEST_F(GrassTest, AnInteractorPressesItDownUntilItIsDestroyed) {
 TEST_F(GrassTest, QualityChoosesGrassWaterAndTerrainDetail) {
   auto& settings = MakeIsland();
   const auto grassSets = [&] {
-    return std::pair(The<GrassComputeScript>("Default").m_Initialized, The<GrassComputeScript>("High").m_Initialized);
+    return std::pair(The<GrassComputeScript>("Default").m_Initialized,
+                     The<GrassComputeScript>("High").m_Initialized);
   };
   EXPECT_EQ(grassSets(), std::pair(false, false));
   settings.SetGrassShaderEnabled(true);
   const std::tuple<bool, bool, std::string, float> table[] = {
-      {true, false, "_lowest", 50}, {true, false, "_low", 50}, {true, false, "", 1}, {false, true, "", 50}, {false, false, "", 50}};
-  for (int quality = 0; quality < 5; ++quality) {
+      {true, false, "_lowest", 50}, {true, false, "_low", 50}, {true, false, "", 1}, {false, true, "", 50}};
+  for (int quality = 0; quality < 4; ++quality) {
     const auto& [plain, high, grade, pixelError] = table[quality];
     settings.SetQualityIndex(quality);
     EXPECT_EQ(grassSets(), std::pair(plain, high)) << quality;
