@@ -37,7 +37,7 @@ assert(player.parent.name == "EastWall" and player.up.x < -0.95 and player.posit
 
 -- From the ceiling: it turns over and lands on its feet.
 steer.place(course.at(-24, 10, -18), { 0, 0, 180 })
-assert(player.parent.name == "Lintel")
+assert(player.parent.name == "Lintel3")
 leap()
 assert(player.position.y < 0.1 and player.up.y > 0.99)
 

@@ -32,7 +32,7 @@ return prefab(function(o)
       at = o.start,
       FollowTarget {
         followFollowType = "Spider", dialogueTarget = ref "DialogueFocus",
-        defaultSpiderOffset = { 0, 1.6, 0 }, defaultWorldOffset = { 0, 1.1, 0 },
+        defaultSpiderOffset = { 0, 2.7, 0 }, -- All along the spider's own up: under a ceiling the camera needs the room.
       },
       object "CameraYaw" {
         object "CameraPivot" {

@@ -28,7 +28,9 @@ local gateway = object "Gateway" {
   at = { -24, 0, -18 },
   nature.wall "WestWall" { at = { -8.75, -0.5, 0 }, rotation = 90, length = 28, height = 11 },
   nature.wall "EastWall" { at = { 8.75, -0.5, 0 }, rotation = 90, length = 28, height = 11, seed = 2 },
-  nature.block "Lintel" { at = { 0, 10, 0 }, size = { 23, 2.5, 30 } },
+  each(5, function(i)
+    return nature.block("Lintel" .. i) { at = { 0, 10, (i - 3) * 6 }, size = { 23 + i % 2, 2.5, 6 }, seed = i }
+  end),
 }
 
 local globe = solid("Globe", "Stone", {

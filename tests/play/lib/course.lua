@@ -11,7 +11,7 @@ function course.start()
   start("Workshop")
   wait(0.2)
   walls = {}
-  for name, size in pairs { WestWall = vec(3.5, 11, 28), EastWall = vec(3.5, 11, 28), Lintel = vec(23, 2.5, 30) } do
+  for name, size in pairs { WestWall = vec(3.5, 11, 28), EastWall = vec(3.5, 11, 28), Lintel3 = vec(23, 2.5, 30) } do
     walls[name] = { centre = find(name).position + course.Y * (size.y / 2), half = size * 0.5 }
   end
   for _, name in ipairs { "Cube", "Slab" } do

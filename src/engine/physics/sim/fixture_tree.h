@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/physics/sim/fixture.h"
@@ -34,7 +35,8 @@ class FixtureTree {
   std::optional<FixtureImpact> Cast(Sweep sweep, Filter accept) {
     constexpr double kTie = 1e-9;
     std::optional<FixtureImpact> first;
-    Walk([&](const btDbvtVolume& node) { return Reaches(sweep, node.Mins(), node.Maxs()); },
+    const btVector3 pace = Pace(sweep.direction);
+    Walk([&](const btDbvtVolume& node) { return Reaches(sweep, pace, node); },
          [&](Fixture& fixture) {
            const std::optional<Impact> impact = accept(fixture) ? fixture.Cast(sweep) : std::nullopt;
            if (!impact) return;
@@ -62,6 +64,25 @@ class FixtureTree {
         stack_.push_back(node->childs[1]);
       }
     }
+  }
+
+  /// The distance travelled for each unit along an axis; huge in place of infinite.
+  static btVector3 Pace(const btVector3& direction) {
+    const auto invert = [](double speed) { return speed == 0 ? 1e100 : 1 / speed; };
+    return {invert(direction.x()), invert(direction.y()), invert(direction.z())};
+  }
+
+  /// Errs toward yes near the box's edges. The hottest code of a cast, so it has no branches.
+  static bool Reaches(const Sweep& sweep, const btVector3& pace, const btDbvtVolume& box) {
+    double enter = 0;
+    double leave = sweep.length;
+    for (int axis = 0; axis < 3; ++axis) {
+      const double low = (box.Mins()[axis] - sweep.radius - sweep.origin[axis]) * pace[axis];
+      const double high = (box.Maxs()[axis] + sweep.radius - sweep.origin[axis]) * pace[axis];
+      enter = std::max(enter, std::min(low, high));
+      leave = std::min(leave, std::max(low, high));
+    }
+    return enter <= leave;
   }
 
   void Rebalance();

@@ -175,8 +175,4 @@ std::optional<Impact> SweepTriangle(const Sweep& sweep, const Triangle& t) {
   return Touching(sweep, distance, NearestOnTriangle(sweep.At(distance), t));
 }
 
-bool Reaches(const Sweep& sweep, const btVector3& min, const btVector3& max) {
-  return Clip(sweep, min, max).has_value();
-}
-
 }  // namespace Engine::Sim

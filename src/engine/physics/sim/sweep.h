@@ -39,7 +39,4 @@ std::optional<Impact> SweepBox(const Sweep& sweep, const btVector3& halfSize);
 /// Passes through the back of the triangle.
 std::optional<Impact> SweepTriangle(const Sweep& sweep, const Triangle& triangle);
 
-/// Whether the sweep can reach the axis-aligned box; errs toward yes near its edges.
-bool Reaches(const Sweep& sweep, const btVector3& min, const btVector3& max);
-
 }  // namespace Engine::Sim
