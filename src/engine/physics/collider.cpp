@@ -51,9 +51,7 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() { Detach(); }
 
-void Collider::OnMoved(MoveCause cause) {
-  if (cause != MoveCause::Smoothing) Apply();
-}
+void Collider::OnMoved(MoveCause) { Apply(); }
 
 void Collider::OnParentChanged() {
   const Rigidbody* current = fixture_->body ? fixture_->body->owner : nullptr;

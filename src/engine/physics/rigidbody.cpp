@@ -164,7 +164,7 @@ void Rigidbody::OnDisable() {
 }
 
 void Rigidbody::OnMoved(MoveCause cause) {
-  if (cause == MoveCause::Smoothing || !physics_) return;
+  if (!physics_) return;
   if (cause == MoveCause::Solver && !IsKinematic()) return QueueWrite();
   if (!std::exchange(stale_, true)) physics_->staleBodies_.emplace_back(this);
 }

@@ -20,7 +20,7 @@ constexpr int Bit(Callback callback) { return 1 << static_cast<int>(callback); }
 enum class MoveCause {
   Code,       ///< Game code, a tween or an animation set a pose.
   Solver,     ///< Physics wrote the result of a step.
-  Smoothing,  ///< Only the pose shown between two physics steps changed.
+  Smoothing,  ///< Only the pose shown between two physics steps changed; `OnMoved` is not called.
 };
 
 /// One behaviour of a scene object. Override the callbacks privately (or protected, in a base class).

@@ -96,7 +96,7 @@ void Transform::Write(const Pose& local, int channels, MoveCause cause) {
 void Transform::Invalidate(MoveCause cause) {
   worldIsStale_ = true;
   ++version_;
-  if (owner_->watchesMoves_) {
+  if (cause != MoveCause::Smoothing && owner_->watchesMoves_) {
     for (Component* component : owner_->components_) {
       if (component->running_ && (component->callbacks_ & Bit(Callback::Moved))) component->OnMoved(cause);
     }
