@@ -78,10 +78,10 @@ void LegController::PerformWalking() {
   const Transform& leg = GetTransform();
   Vec3 origin = leg.Position();
   if (resetLeg_) {
-    origin += leg.Forward() * startingOffset.z + leg.Up() * master.rayCastOriginUpOffset;
+    origin += leg.Forward() * startingOffset.z + leg.Up() * master.RayCastOriginUpOffset();
   } else {
     const Vec3 ahead = bodyMovement_->GetTransform().Forward() * bodyMovement_->MoveVector().y;
-    origin += (leg.Up() * master.rayCastOriginUpOffset + ahead * master.stepDistance) * scale_;
+    origin += (leg.Up() * master.RayCastOriginUpOffset() + ahead * master.StepDistance()) * scale_;
   }
   if (const auto hit = FindFoothold(origin)) PlaceFoothold(*hit);
 }
@@ -89,7 +89,7 @@ void LegController::PerformWalking() {
 bool LegController::IsDue() const {
   if (resetLeg_) return true;
   if (bodyMovement_->State() == BodyMovement::MovementState::Emote) return false;
-  const float reach = masterLegController_->newTargetDistance * scale_;
+  const float reach = masterLegController_->NewTargetDistance() * scale_;
   return glm::distance(center->Position(), targetLocal->Position()) > reach;
 }
 
@@ -105,8 +105,8 @@ std::optional<RayHit> LegController::FindFoothold(Vec3 origin) const {
   const MasterLegController& master = *masterLegController_;
   const Ray ray{origin, -GetTransform().Up()};
   for (const float share : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
-    const auto hit = Physics::SphereCast(ray, master.sphereCastRadius * scale_ * share,
-                                         master.rayCastLength * scale_, master.WhatIsGround());
+    const auto hit = Physics::SphereCast(ray, master.SphereCastRadius() * scale_ * share,
+                                         master.RayCastLength() * scale_, master.WhatIsGround());
     if (hit) return hit;
   }
   return std::nullopt;
@@ -115,7 +115,7 @@ std::optional<RayHit> LegController::FindFoothold(Vec3 origin) const {
 void LegController::PlaceFoothold(const RayHit& hit) {
   oldTarget_ = targetLocal->Position();
   targetLocal->SetParent(hit.transform);
-  targetLocal->SetPosition(hit.point + hit.normal * masterLegController_->tipHeight * scale_);
+  targetLocal->SetPosition(hit.point + hit.normal * masterLegController_->TipHeight() * scale_);
   const Vec3 forward = glm::cross(GetTransform().Right(), hit.normal);
   if (!IsZero(forward)) targetLocal->SetRotation(LookRotation(forward, hit.normal));
   targetLocal->SkipSmoothing();
@@ -134,7 +134,7 @@ void LegController::AnimateStep() {
   Vec3 position = targetLocal->Position();
   if (IsAnimating()) {
     resetLeg_ = false;
-    const float lift = std::sin(lerp_ * kPi) * masterLegController_->stepHeight * scale_;
+    const float lift = std::sin(lerp_ * kPi) * masterLegController_->StepHeight() * scale_;
     position = Lerp(oldTarget_, position, lerp_) + targetLocal->Up() * lift;
     lerp_ += Time::Delta() / (scale_ * masterLegController_->StepTime());
   }

@@ -25,6 +25,13 @@ class MasterLegController : public Component {
   const std::vector<Ref<LegController>>& Legs() const { return legs_; }
   Ref<BodyMovement> Movement() const { return bodyMovement; }
   LayerMask WhatIsGround() const;
+  float TipHeight() const { return tipHeight; }
+  float NewTargetDistance() const { return newTargetDistance; }
+  float StepDistance() const { return stepDistance; }
+  float SphereCastRadius() const { return sphereCastRadius; }
+  float RayCastOriginUpOffset() const { return rayCastOriginUpOffset; }
+  float RayCastLength() const { return rayCastLength; }
+  float StepHeight() const { return stepHeight; }
   /// Halved while sprinting.
   float StepTime() const;
 
