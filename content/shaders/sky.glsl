@@ -36,9 +36,11 @@ void main() {
   vec3 color = mix(_SkyColor, _HorizonColor, fall * fall * fall);
   vec2 place = vec2(atan(view.x, view.z) / 6.2832, view.y);
 
+#ifndef SIMPLE
   vec2 grid = place * vec2(300.0, 55.0);
   float star = Hash(floor(grid));
   color += Edge(0.0, 0.04, (star - 0.9) * 1.2 - length(fract(grid) - 0.5) - 0.02) * _Stars * (1.0 - fall);
+#endif
 
   float toSun = Saturate(-dot(view, _SunDirection));
   float halo = toSun * toSun;

@@ -25,7 +25,11 @@ float Speckle(vec2 p) {
 
 void main() {
   vec4 paint = texture(_PaintMap, vLocalPosition.xz * _PaintArea.xy + _PaintArea.zw);
+#ifdef SIMPLE
+  vec3 normal = vNormal;
+#else
   vec3 normal = texture(_NormalMap, vLocalPosition.xz * _NormalArea.xy + _NormalArea.zw).xyz * 2.0 - 1.0;
+#endif
   float distance = length(_CameraPosition - vPosition);
   float soft = 0.004 + distance * 0.0003;
   float ragged = paint.a - 0.5;

@@ -42,7 +42,9 @@ vec3 Toon(vec3 lit, vec3 shaded, vec3 position, vec3 normal, float rim, float gl
   float grazing = Saturate(1.0 - dot(normal, toEye));
   grazing *= grazing;
   color += (lit * 0.5 + 0.5) * mix(_HorizonColor * 0.6, _SunColor, sun) * (grazing * grazing * rim);
+#ifndef SIMPLE
   float mirror = dot(reflect(_LightDirection, normal), toEye);
   color += _SunColor * (Edge(0.94, 0.025, mirror) * gloss * sun);
+#endif
   return Hazed(mix(color, lit * 1.1, glow), 1.0 / nearness);
 }

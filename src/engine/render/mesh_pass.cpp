@@ -4,6 +4,8 @@ namespace Engine {
 namespace {
 
 constexpr float kSmallestPixels = 2.5f;
+/// The eye rests on what is nearer than this, so it is drawn more finely.
+constexpr float kCloseUp = 50;
 /// Ground this near always has its full detail, whatever its pixel error: feet stand on it.
 constexpr float kExactGround = 20;
 
@@ -27,7 +29,7 @@ void MeshPass::Add(const MeshInstance& instance) {
   const glm::mat3 axes(instance.matrix);
   const float scale =
       std::sqrt(std::max({LengthSquared(axes[0]), LengthSquared(axes[1]), LengthSquared(axes[2])}));
-  float pixelError = pixelError_;
+  float pixelError = pixelError_ * (perspective ? std::clamp(distance / kCloseUp, 0.3f, 1.f) : 1);
   if (instance.pixelError > 0) pixelError = distance < kExactGround ? 0 : instance.pixelError;
   const Resources::Entry& mesh = device_.resources.Of(*instance.mesh);
   const MeshLevels::Level& level = mesh.levels->Within(pixelError / (pixelsPerUnit * scale));

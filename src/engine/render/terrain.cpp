@@ -5,6 +5,7 @@
 #include "engine/geometry/mesh.h"
 #include "engine/geometry/noise.h"
 #include "engine/geometry/terrain_data.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -66,20 +67,36 @@ std::shared_ptr<Material> MaterialOf(const TerrainData& data) {
   return material;
 }
 
-MeshData ChunkAt(const TerrainData& data, IVec2 first) {
+/// The squares of one chunk that show from above the sea, or with `seaBed`, the others.
+MeshData ChunkAt(const TerrainData& data, IVec2 first, bool seaBed) {
   const IVec2 cells = data.Cells(), last = glm::min(first + kChunkCells, cells);
   const uint32_t stride = last.x - first.x + 1;
   MeshData chunk;
   for (int row = first.y; row <= last.y; ++row) {
     for (int column = first.x; column <= last.x; ++column) {
-      const uint32_t at = chunk.AddVertex(data.Surface().positions[row * (cells.x + 1) + column], kUp);
+      const size_t source = row * (cells.x + 1) + column;
+      const uint32_t at = chunk.AddVertex(data.Surface().positions[source], data.Surface().normals[source]);
       if (row == first.y || column == first.x) continue;
       const auto shows = [&](uint32_t i) { return chunk.positions[i].y > data.shoreHeight - kHiddenDepth; };
       const std::array corners{at - stride - 1, at - 1, at, at - stride};
-      if (std::ranges::any_of(corners, shows)) chunk.AddQuad(corners[0], corners[1], corners[2], corners[3]);
+      if (std::ranges::any_of(corners, shows) != seaBed)
+        chunk.AddQuad(corners[0], corners[1], corners[2], corners[3]);
     }
   }
   return chunk;
+}
+
+std::vector<std::shared_ptr<Mesh>> ChunksOf(const TerrainData& data, bool seaBed) {
+  std::vector<std::shared_ptr<Mesh>> chunks;
+  for (int row = 0; row < data.Cells().y; row += kChunkCells) {
+    for (int column = 0; column < data.Cells().x; column += kChunkCells) {
+      MeshData chunk = ChunkAt(data, {column, row}, seaBed);
+      if (chunk.indices.empty()) continue;
+      chunks.push_back(std::make_shared<Mesh>(std::move(chunk)));
+      chunks.back()->keepBorders = true;
+    }
+  }
+  return chunks;
 }
 
 }  // namespace
@@ -110,15 +127,8 @@ float Terrain::HeightAt(float x, float z) const {
 void Terrain::Prepare() {
   prepared_ = data;
   materials_ = {MaterialOf(*data)};
-  chunks_.clear();
-  for (int row = 0; row < data->Cells().y; row += kChunkCells) {
-    for (int column = 0; column < data->Cells().x; column += kChunkCells) {
-      MeshData chunk = ChunkAt(*data, {column, row});
-      if (chunk.indices.empty()) continue;
-      chunks_.push_back(std::make_shared<Mesh>(std::move(chunk)));
-      chunks_.back()->keepBorders = true;
-    }
-  }
+  chunks_ = ChunksOf(*data, false);
+  seaBed_.reset();
   std::vector<uint8_t> bytes(data->Heights().size() * sizeof(float));
   std::memcpy(bytes.data(), data->Heights().data(), bytes.size());
   heights_ = std::make_shared<Texture>();
@@ -129,10 +139,16 @@ void Terrain::CollectMeshes(std::vector<MeshInstance>& instances) {
   if (!data) return;
   if (prepared_ != data) Prepare();
   const Mat4 matrix = GetTransform().WorldPose().Matrix();
-  for (const auto& chunk : chunks_) {
+  const auto add = [&](const std::shared_ptr<Mesh>& chunk, bool castsShadow) {
     instances.push_back({this, chunk.get(), &materials_, matrix, chunk->LocalBounds().Transformed(matrix),
-                         Color(), Owner().Layer(), true, 0, pixelError});
-  }
+                         Color(), Owner().Layer(), castsShadow, 0, pixelError});
+  };
+  for (const auto& chunk : chunks_) add(chunk, true);
+
+  const Camera* camera = Camera::Main();
+  if (!camera || camera->GetTransform().Position().y > GetTransform().Position().y) return;
+  if (!seaBed_) seaBed_ = ChunksOf(*data, true);
+  for (const auto& chunk : *seaBed_) add(chunk, false);
 }
 
 void Terrain::PublishHeights(ShaderProperties& globals) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/drawable.h"
 
 namespace Engine {
@@ -29,6 +31,7 @@ class Terrain : public Drawable {
 
   std::shared_ptr<TerrainData> prepared_;
   std::vector<std::shared_ptr<Mesh>> chunks_;
+  std::optional<std::vector<std::shared_ptr<Mesh>>> seaBed_;  ///< Only for a camera below the sea.
   std::vector<std::shared_ptr<Material>> materials_;
   std::shared_ptr<Texture> heights_;
 };
