@@ -124,6 +124,17 @@ local function water_senses(layer)
   }
 end
 
+-- What only the player has.
+local function player_parts()
+  return {
+    object "SpiderInteraction" {
+      at = { 0, BODY_HEIGHT, 0 }, layer = "Player",
+      SphereCollider { radius = 2, isTrigger = true },
+      SpiderInteraction { interactionUpdateInterval = 0.1, cooldownTime = 0.5, interactInputAction = "Player/Interact" },
+    },
+  }
+end
+
 spider.walker = prefab(function(options)
   local size, is_player = options.size or 1, options.player or false
   local layer = is_player and "Player" or "Spider"
@@ -153,6 +164,7 @@ spider.walker = prefab(function(options)
     object "Feet" { each(model.legs, foot) },
     object "Legs" { each(model.legs, function(leg) return leg_rig(leg, size) end) },
     water_senses(layer),
+    is_player and player_parts(),
     sound("JumpSound", "jump"),
     sound("JumpNotPossibleSound", "jump_not_possible"),
     sound("LandingSound", "landing"),

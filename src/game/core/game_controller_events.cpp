@@ -7,6 +7,7 @@
 #include "game/npc/quest_rewards.h"
 #include "game/settings/settings_controller.h"
 #include "game/spider/body_movement.h"
+#include "game/spider/spider_interaction.h"
 #include "game/ui/notification_popup.h"
 
 namespace Scripts::Singletons {
@@ -121,6 +122,7 @@ void GameController::EndDialogue() {
   if (levelFinishedPopup && levelFinishedPopup->ActiveSelf()) return;
   state_ = GameState::Running;
   SetMenuWindowActive(gameplayUI);
+  player_->Owner().GetInChildren<Spider::SpiderInteraction>()->StartInteractionCooldown();
 }
 
 void GameController::StartCutscene() {
