@@ -29,7 +29,7 @@ local function border(plan) return merge({ on = land, radius = { 88, 150 }, grou
 return island.ground "Island" {
   at = { 0, -LAWN, 0 }, land = land, environment = environment,
 
-  nature.tree "Old Oak" { at = on_ground(-62, 112), scale = 1.15 },
+  nature.tree "Old Oak" { at = on_ground(-62, 112), scale = 1.15, LODController {} },
   nature.cliff "Spring Rock" { at = { 4, 0, 124 }, height = 26, scale = { 1.2, 1, 1 } },
   nature.cliff "Low Rock" { at = { 26, 0, 122 }, height = 15, seed = 2 },
   nature.cliff "Far Rock" { at = { -17, 0, 127 }, height = 19, seed = 3, scale = 0.9 },
