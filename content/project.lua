@@ -1,6 +1,6 @@
 -- What holds for the whole game.
 return {
-  firstScene = "Workshop",
+  firstScene = "MainMenu",
 
   layers = {
     "Default", "Ground", "Water", "Player", "Spider", "Movable", "WebbedObject", "WebJoint", "WebThread",

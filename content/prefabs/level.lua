@@ -1,8 +1,8 @@
 -- All that a level needs besides itself: managers, cameras, the player and the HUD. List it first:
 --
---   level { start = { 0, 3, -40 }, heading = 90, music = "Level1" }
+--   level { start = { 0, 3, -40 }, heading = 90, music = "Level1", next = "Level_2" }
 local ui, spider, fade = import "prefabs/ui", import "prefabs/spider", import "prefabs/fade"
-local dialogue = import "prefabs/dialogue"
+local dialogue, menus = import "prefabs/dialogue", import "prefabs/level/menus"
 local hud, cameras = import "prefabs/level/hud", import "prefabs/level/cameras"
 
 local function reward_table()
@@ -18,7 +18,7 @@ end
 
 local function game_controller(o)
   return object "GameController" {
-    GameController {
+    GameController(merge(menus.fields(o), {
       levelMusic = o.music,
       gameCanvas = ref "GameCanvas", gameplayUI = ref "GameplayUI", coinsText = ref "CoinsText",
       crossHairs = ref "CrossHairs", webTargetActiveColor = ui.theme.white, noWebTargetActiveColor = "#ffffff55",
@@ -26,7 +26,7 @@ local function game_controller(o)
       respawnFadeAnimation = ref "RespawnFade",
       pauseInputAction = "UI/Pause", backInputAction = "UI/Back", showControlsInputAction = "Player/ShowControls",
       onSkipTutorial = o.on_skip_tutorial, onQuestFinished = o.on_quest_finished,
-    },
+    })),
     PlayerInput {},
     ConversationListener {
       -- The camera aims lower meanwhile, which lifts the speakers above the subtitles.
@@ -60,5 +60,6 @@ return function(o)
       ui.group "SafeArea" { SafeArea {}, hud.gameplay, hud.notification },
     },
     dialogue.screen "DialogueUi" {},
+    menus.objects(o),
   }
 end

@@ -16,11 +16,11 @@ ui.click "Locked"
 assert(not find("Locked").Toggle.isOn, "a locked switch moved")
 ui.click("Breeze/Label")
 assert(wind.value == 5, "a click on the label moved the slider")
-ui.click("Breeze/Track", 0.8)
+ui.click("Breeze/Field/Track", 0.8)
 assert(math.abs(wind.value - 8) < 0.2)
 ui.click "Weather"
 ui.click "Option 2"
-assert(weather.value == 2 and find("Weather/Caption").Text.text == "Cloudy" and not weather.IsOpen)
+assert(weather.value == 2 and find("Weather/Field/Caption").Text.text == "Cloudy" and not weather.IsOpen)
 
 mouse(ui.point "Berry")
 mouse_button("left", true)
@@ -30,6 +30,7 @@ wait()
 assert(readout.text == "Hello!", "a press that was released elsewhere clicked")
 
 mouse(ui.point "Greet")
+wait()
 wheel(-1)
 wait()
 assert(list.Scrolled > 0)
@@ -76,7 +77,7 @@ focus(true)
 
 -- A finger that drags the list works nothing in it.
 local before = wind.value
-x, y = ui.point("Breeze/Track", 0.1)
+x, y = ui.point("Breeze/Field/Track", 0.1)
 for step = 0, 10 do
   finger(1, x, y - step * 8)
   wait()

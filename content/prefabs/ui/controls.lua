@@ -67,7 +67,7 @@ end)
 
 --- Shows what an input `action` is bound to and what it does, and performs it when clicked or touched.
 ui.hint = prefab(function(o)
-  local look = { color = theme.paper, radius = 40, lip = 6, swell = 0.05 }
+  local look = { color = o.color or theme.paper, radius = 40, lip = 6, swell = 0.05 }
   return {
     ui.rect(o, { size = { 0, 76 }, fit = "width" }),
     ui.control(Button, { navigation = "None" }, look, { onClick = call("Input.Perform", o.action) }),

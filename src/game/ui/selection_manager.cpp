@@ -19,9 +19,15 @@ void SelectionManager::Describe(Type<SelectionManager>& type) {
 
 void SelectionManager::Select() {
   const bool remembers =
-      lastSelection_ && lastSelection_->IsRunning() && !alwaysSelectOnEnable && !firstLoad_;
+      lastSelection_ && lastSelection_->Owner().IsActive() && !alwaysSelectOnEnable && !firstLoad_;
   (remembers ? lastSelection_ : initialSelection)->Select();
   firstLoad_ = false;
+}
+
+// A page may hide the selected row, when it is for a device that the player has just put down.
+void SelectionManager::OnFrame() {
+  const SceneObject* selected = EventSystem::CurrentSelection();
+  if (selected && !selected->IsActive() && selected->GetTransform().IsWithin(GetTransform())) Select();
 }
 
 void SelectionManager::Deselect() {

@@ -28,6 +28,8 @@ class SelectionManager : public Component {
   bool alwaysSelectOnEnable = false;
 
  private:
+  void OnFrame() override;
+
   Ref<Selectable> lastSelection_;
   bool firstLoad_ = false;
 };
