@@ -11,7 +11,7 @@ end
 
 start "MainMenu"
 wait(0.5)
-assert(state() == "Splash" and heard "music_menu")
+assert(state() == "Splash" and heard "music/menu")
 ui.hit "Return"
 assert(state() == "Arachnophobia" and not find("Host/Spider").active, "a spider is shown before the notice")
 ui.hit "Right"
@@ -64,9 +64,9 @@ ui.steer_to "PlayTrailer"
 sounds()
 ui.press("a", 0.1)
 ui.press("b", 0.1)
-assert(state() == "Trailer" and ui.is_shown "TrailerScreen" and not ui.is_shown "Main" and heard "music_trailer")
+assert(state() == "Trailer" and ui.is_shown "TrailerScreen" and not ui.is_shown "Main" and heard "idle_trailer")
 wait(2.5)
-assert(heard "music_trailer", "the trailer did not start again")
+assert(heard "idle_trailer", "the trailer did not start again")
 ui.press "a"
 assert(state() == "Main" and not ui.is_shown "TrailerScreen" and ui.selected() == find "PlayTrailer")
 

@@ -8,10 +8,10 @@ local function heard(part) return table.concat(sounds(), " "):find(part) end
 
 sounds()
 ui.press "start"
-assert(game.State == "Paused" and heard "music_menu")
+assert(game.State == "Paused" and heard "music/menu")
 wait(3)
 ui.choose "Resume"
-assert(game.State == "Running" and heard "music_level_1", "the level's music did not return")
+assert(game.State == "Running" and heard "music/level1", "the level's music did not return")
 
 ui.press "start"
 ui.choose "OpenMap"

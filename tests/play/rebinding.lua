@@ -70,6 +70,6 @@ assert(shown "BindJump":find "<Gamepad>/b" and shown "BindDeleteWeb" == "missing
 -- A scene may end while a row waits.
 ui.press "a"
 assert(waiting "BindJump")
-start "Workshop"
-wait(0.3)
+find("SceneController").SceneController:RestartScene()
+wait(1.5)
 assert(jumps_with "E")

@@ -1,4 +1,3 @@
-#!/bin/bash
 # The menus and the controls fit a 20:9 phone and a 4:3 screen.
 set -eu
 play=$(dirname "$0")/../play

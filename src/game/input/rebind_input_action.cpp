@@ -40,6 +40,7 @@ void RebindInputAction::OnCreate() {
 }
 
 void RebindInputAction::OnEnable() {
+  shownInFrame_ = Time::FrameCount();
   UpdateBindingDisplay();
   InputPrompts::Get().controlSchemeChanged.Add(this, &RebindInputAction::UpdateBindingDisplay);
   InputPrompts::Get().bindingsChanged.Add(this, &RebindInputAction::UpdateBindingDisplay);
@@ -67,6 +68,8 @@ void RebindInputAction::UpdateBindingDisplay() {
 
 void RebindInputAction::OnFrame() {
   if (!canBeRebound || EventSystem::CurrentSelection() != &Owner()) return;
+  if (Time::FrameCount() == shownInFrame_)
+    return;  // The press that opened the page is not meant for its first row.
   if (editInputAction.WasPerformedThisFrame()) StartRebinding();
   if (resetInputAction.WasPerformedThisFrame()) ResetBinding();
 }

@@ -54,6 +54,7 @@ class RebindInputAction : public Component {
 
   static inline OnRebindOperationCompleted onRebindOperationCompleted_;
 
+  uint64_t shownInFrame_ = 0;
   bool waiting_ = false;  ///< The rebinding under way is this row's.
 };
 

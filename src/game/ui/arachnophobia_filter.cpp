@@ -6,13 +6,17 @@ namespace Scripts::UI {
 /// Keeps the menus' decorative spiders from players who have chosen the arachnophobia mode.
 class ArachnophobiaFilter : public Component {
  public:
-  static void Describe(Type<ArachnophobiaFilter>& type) { type.Field("spider", &ArachnophobiaFilter::spider); }
+  static void Describe(Type<ArachnophobiaFilter>& type) {
+    type.Field("spider", &ArachnophobiaFilter::spider);
+  }
 
   Ref<SceneObject> spider;
 
  private:
   void OnEnable() override { OnFrame(); }
-  void OnFrame() override { spider->SetActive(!Singletons::SettingsController::Instance()->ArachnophobiaMode()); }
+  void OnFrame() override {
+    spider->SetActive(!Singletons::SettingsController::Instance()->ArachnophobiaMode());
+  }
 };
 
 ENGINE_TYPE(ArachnophobiaFilter);

@@ -8,7 +8,9 @@ namespace Scripts::UI {
 /// Stands on the picture of the map, its parent, where the map's camera sees an object.
 class MapPin : public Component {
  public:
-  static void Describe(Type<MapPin>& type) { type.Field("camera", &MapPin::camera).Field("target", &MapPin::target); }
+  static void Describe(Type<MapPin>& type) {
+    type.Field("camera", &MapPin::camera).Field("target", &MapPin::target);
+  }
 
   Ref<Engine::Camera> camera;
   Ref<Transform> target;

@@ -26,6 +26,11 @@ void PauseMenuManager::Describe(Type<PauseMenuManager>& type) {
       .Operation("TogglePanelPage", &PauseMenuManager::TogglePanelPage);
 }
 
+void PauseMenuManager::OnEnable() {
+  TabbedMenu::OnEnable();
+  shownInFrame_ = Time::FrameCount();
+}
+
 void PauseMenuManager::OnStart() {
   Singletons::MusicController::Instance()->StartMusic(Singletons::LevelMusic::Menu);
   currentCanvas_ = CanvasType::Pause;
@@ -34,6 +39,7 @@ void PauseMenuManager::OnStart() {
 
 void PauseMenuManager::OnFrame() {
   if (ignoreInput_ || !backInputAction.WasPerformedThisFrame()) return;
+  if (Time::FrameCount() == shownInFrame_) return;  // That back paused the game.
   if (currentCanvas_ == CanvasType::Map) {
     ClosePage(*mapHomePanel, *mapPanelGroup);
   } else if (currentCanvas_ == CanvasType::Wardrobe) {

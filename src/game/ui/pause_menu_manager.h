@@ -27,10 +27,12 @@ class PauseMenuManager : public TabbedMenu {
   Ref<PanelGroup> mapPanelGroup, wardrobePanelGroup;
 
  private:
+  void OnEnable() override;
   void OnStart() override;
   void OnFrame() override;
 
   CanvasType currentCanvas_ = CanvasType::Pause;
+  uint64_t shownInFrame_ = 0;
 };
 
 }  // namespace Scripts

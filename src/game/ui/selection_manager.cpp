@@ -30,6 +30,13 @@ void SelectionManager::OnFrame() {
   if (selected && !selected->IsActive() && selected->GetTransform().IsWithin(GetTransform())) Select();
 }
 
+// A window is simply switched off, with no animation that could call `Deselect`.
+void SelectionManager::OnDisable() {
+  const SceneObject* selected = EventSystem::CurrentSelection();
+  if (selected && selected->GetTransform().IsWithin(GetTransform()))
+    lastSelection_ = selected->Get<Selectable>();
+}
+
 void SelectionManager::Deselect() {
   const SceneObject* selected = EventSystem::CurrentSelection();
   if (!selected) return;

@@ -29,6 +29,7 @@ class SelectionManager : public Component {
 
  private:
   void OnFrame() override;
+  void OnDisable() override;
 
   Ref<Selectable> lastSelection_;
   bool firstLoad_ = false;

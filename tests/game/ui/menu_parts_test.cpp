@@ -15,10 +15,14 @@ namespace {
 
 class MenuPartsTest : public ProjectTest {
  protected:
-  MenuPartsTest() { Spawn("return { import 'prefabs/managers', import('prefabs/ui').event_system 'Events' {} }"); }
+  MenuPartsTest() {
+    Spawn("return { import 'prefabs/managers', import('prefabs/ui').event_system 'Events' {} }");
+  }
 
   SceneObject& Show(const std::string& elements) {
-    SceneObject& root = Spawn("local ui, parts = import 'prefabs/ui', import 'prefabs/menus/parts' return ui.canvas 'Root' {" + elements + "}");
+    SceneObject& root = Spawn(
+        "local ui, parts = import 'prefabs/ui', import 'prefabs/menus/parts' return ui.canvas 'Root' {" +
+        elements + "}");
     RunFrames(2);
     return root;
   }
@@ -31,19 +35,24 @@ class MenuPartsTest : public ProjectTest {
     }
   }
 
-  static std::string Selection() { return EventSystem::CurrentSelection() ? EventSystem::CurrentSelection()->Name() : ""; }
+  static std::string Selection() {
+    return EventSystem::CurrentSelection() ? EventSystem::CurrentSelection()->Name() : "";
+  }
   static Singletons::SettingsController& Settings() { return *Singletons::SettingsController::Instance(); }
 
   VirtualDevices devices;
 };
 
 TEST_F(MenuPartsTest, AFlexibleGridCountsHiddenChildrenButDoesNotPlaceThem) {
-  Show(R"(ui.group "Grid" { size = { 400, 300 }, FlexibleGridLayout { padding = { 5, 0, 0, 0 }, spacing = { 10, 0 } },
+  Show(
+      R"(ui.group "Grid" { size = { 400, 300 }, FlexibleGridLayout { padding = { 5, 0, 0, 0 }, spacing = { 10, 0 } },
     each(5, function(i) return ui.group("Cell" .. i) { active = i ~= 2 } end) })");
   auto& grid = The<Ui::FlexibleGridLayout>("Grid");
   using Fit = Ui::FlexibleGridLayout::FitType;
-  const std::tuple<Fit, IVec2, IVec2> cases[] = {{Fit::Square, {1, 1}, {3, 3}},    {Fit::Width, {1, 1}, {3, 2}},
-                                                 {Fit::Height, {1, 1}, {2, 3}},    {Fit::FixedRows, {0, 0}, {5, 1}},
+  const std::tuple<Fit, IVec2, IVec2> cases[] = {{Fit::Square, {1, 1}, {3, 3}},
+                                                 {Fit::Width, {1, 1}, {3, 2}},
+                                                 {Fit::Height, {1, 1}, {2, 3}},
+                                                 {Fit::FixedRows, {0, 0}, {5, 1}},
                                                  {Fit::FixedColumns, {2, 9}, {2, 3}}};
   for (const auto& [fit, given, expected] : cases) {
     std::tie(grid.fitType, grid.columns, grid.rows) = std::tuple(fit, given.x, given.y);
@@ -55,7 +64,8 @@ TEST_F(MenuPartsTest, AFlexibleGridCountsHiddenChildrenButDoesNotPlaceThem) {
 }
 
 TEST_F(MenuPartsTest, TheTabWindowSlidesWithTheSelectionAndNeverWraps) {
-  Show(R"(parts.tab_bar "TabBar" { tabs = each(5, function(i) return { name = "Tab" .. i, text = "Play" } end) })");
+  Show(
+      R"(parts.tab_bar "TabBar" { tabs = each(5, function(i) return { name = "Tab" .. i, text = "Play" } end) })");
   const TabGroup& tabs = The<TabGroup>("Tabs");
   Tap("E", 3);
   EXPECT_TRUE(world.Find("Tab1") && !world.Find("Tab5"));
