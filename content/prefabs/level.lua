@@ -31,7 +31,7 @@ local function game_controller(o)
     ConversationListener {
       -- The camera aims lower meanwhile, which lifts the speakers above the subtitles.
       onStart = {
-        call "GameController.StartDialogue", call "CameraController.StartDialogue",
+        call "GameController.StartDialogue", call "CameraController.StartDialogue", call "WebController.StartDialogue",
         call(ref "CameraAnchor", "FollowTarget.SetWorldOffset", 0, -0.7, 0),
       },
       onEnd = {
@@ -55,6 +55,7 @@ return function(o)
     spider.walker "Player" { player = true, at = start, rotation = heading },
     object "ResetPoint" { at = start, rotation = heading },
     cameras "CameraController" { start = start, heading = heading },
+    import "prefabs/level/webs",
     ui.canvas "GameCanvas" {
       camera = ref "UICamera",
       ui.group "SafeArea" { SafeArea {}, hud.gameplay, hud.notification },

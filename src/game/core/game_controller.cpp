@@ -3,9 +3,11 @@
 #include "engine/input/player_input.h"
 #include "engine/rig/camera_brain.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "game/audio/music_controller.h"
 #include "game/camera/camera_controller.h"
 #include "game/spider/body_movement.h"
+#include "game/web/web_controller.h"
 
 namespace Scripts::Singletons {
 namespace {
@@ -63,6 +65,12 @@ void GameController::OnStart() {
   SetCoins(coins_);
   FindIfUnset(resetPoint, "ResetPoint");
   FindIfUnset(skipTutorialSpawnPoint, "SkipTutorialRespawnPoint");
+}
+
+void GameController::OnFrame() {
+  const WebController& webs = *WebController::Instance();
+  crossHairs->SetEnabled(webs.CanShootWebs());
+  crossHairs->color = webs.WebTargetActive() ? webTargetActiveColor : noWebTargetActiveColor;
 }
 
 bool GameController::InputIsKeyboardMouse() const {

@@ -145,6 +145,7 @@ class GameController : public Singleton<GameController> {
   void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;
+  void OnFrame() override;
   void OnDisable() override;
 
   void OnPause(const InputContext& context);

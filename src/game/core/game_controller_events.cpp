@@ -9,6 +9,7 @@
 #include "game/spider/body_movement.h"
 #include "game/spider/spider_interaction.h"
 #include "game/ui/notification_popup.h"
+#include "game/web/web_controller.h"
 
 namespace Scripts::Singletons {
 namespace {
@@ -29,6 +30,7 @@ void GameController::RespawnPlayer(Transform* newRespawnTransform, bool playSoun
     (newRespawnTransform ? sounds.fire_hurt : sounds.respawn).Start();
   }
   Time::SetScale(0);
+  WebController::Instance()->Respawn();
   respawnFadeAnimation->StartFadeOutAnimation();
   SetState(GameState::Respawn);
 }

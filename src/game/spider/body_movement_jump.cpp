@@ -10,6 +10,7 @@
 #include "game/settings/settings_controller.h"
 #include "game/spider/body_movement.h"
 #include "game/spider/master_leg_controller.h"
+#include "game/web/web_controller.h"
 
 namespace Scripts::Spider {
 
@@ -55,6 +56,7 @@ void BodyMovement::InitializeJump() {
   jumpStuckTimer_ = jumpStuckTime;
   jumpStartPosition_ = jumpStuckPosition_ = self.Position();
   jumpStartRotation_ = self.Rotation();
+  Singletons::WebController::Instance()->RecalculateSpringJoint();
   jumpSound->Play();
   PunchBall({-0.25f, 0.5f, -0.25f});
 }

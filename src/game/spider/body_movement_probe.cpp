@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "game/spider/body_movement.h"
+#include "game/web/web_controller.h"
 
 namespace Scripts::Spider {
 
@@ -53,6 +54,9 @@ void BodyMovement::StandOn(Transform& surface) {
   targetTransform->SetParent(&surface);
   targetRigidBody_ = surface.Owner().GetInParents<Rigidbody>();
   GetTransform().SetParent(&surface);
+  // The swing web is the player's: other spiders' steps must not tighten it.
+  if (isPlayer && &surface != oldTargetTransformParent_)
+    Singletons::WebController::Instance()->RecalculateSpringJoint();
 }
 
 void BodyMovement::CalculateTargetPosition() {

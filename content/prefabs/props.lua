@@ -1,0 +1,104 @@
+-- Things to push, pull, tie up and break, and webs that are there from the start.
+local palette = import "models/palette"
+
+local props = {}
+
+local CRATE = 3
+
+local function crate_mesh()
+  local half, parts = CRATE / 2, {}
+  local function beam(size, at, rotation)
+    return BoxMesh { size = size, round = 0.12, steps = 2, at = at, rotation = rotation, color = palette.bark }
+  end
+  for plank = -1, 1 do
+    local color = plank == 0 and palette.wood_ring or palette.wood
+    table.insert(parts, BoxMesh { size = { 2.7, 0.92, 2.7 }, round = 0.09, steps = 1, at = { 0, plank * 0.92, 0 }, color = color })
+  end
+  local edge = half - 0.22
+  table.insert(parts, MergedMesh {
+    around = 4,
+    beam({ 0.46, CRATE, 0.46 }, { edge, 0, edge }),
+    beam({ 2.6, 0.42, 0.42 }, { 0, edge, edge }),
+    beam({ 2.6, 0.42, 0.42 }, { 0, -edge, edge }),
+    beam({ 3.2, 0.36, 0.26 }, { 0, 0, edge + 0.04 }, { 0, 0, 45 }),
+  })
+  return MergedMesh(parts)
+end
+
+local crate = crate_mesh()
+
+local function noise(name, event) return object(name) { SoundEmitter { event = "event:/game/props/" .. event } } end
+
+--- 3 units wide, with its origin in the middle. The spider pushes it, or with `climbable` walks on it.
+props.crate = prefab(function(o)
+  return {
+    layer = o.climbable and "WebbedObject" or "Movable",
+    MeshRenderer { mesh = crate }, BoxCollider { size = CRATE, friction = 0.5 }, EnvironmentMaterial { mat = "Wood" },
+    Rigidbody { mass = o.mass or 1.5, drag = 0.8, angularDrag = 3 },
+    MovableObject { canBePushed = not o.climbable, collisionSound = ref "Knock", jointBreakSound = ref "Snap" },
+    noise("Knock", "wood_hit"), noise("Snap", "joint_break"),
+  }
+end)
+
+local CLAY, DARK_CLAY = "#e8804f", "#8a4330"
+local glazed = Material { gloss = 0.25 }
+
+local pot = LatheMesh {
+  { 0, -1.5, CLAY }, { 0.85, -1.5 }, { 1.3, -0.9 }, { 1.48, -0.3, CLAY }, { 1.49, -0.25, palette.cream },
+  { 1.49, -0.05, palette.cream }, { 1.48, 0, palette.teal }, { 1.4, 0.3, palette.teal }, { 1.38, 0.35, CLAY },
+  { 1.05, 0.8 }, { 0.8, 1.05 }, { 1.02, 1.3 }, { 1.02, 1.5 }, { 0.72, 1.5, CLAY }, { 0.6, 1.05, DARK_CLAY }, { 0, 0.9, DARK_CLAY },
+  sides = 16,
+}
+
+local function shard(index)
+  local angle = math.rad(index * 72)
+  return object("Shard" .. index) {
+    active = false, layer = "Movable",
+    at = { math.sin(angle) * 1.1, index % 2 - 0.6, math.cos(angle) * 1.1 }, rotation = { index % 2 * 50 - 25, index * 72, index * 40 },
+    MeshRenderer { mesh = props.shard_mesh, material = glazed }, BoxCollider { size = { 1.1, 1.1, 0.25 } },
+    Rigidbody { mass = 0.15, drag = 1.5, angularDrag = 2 },
+  }
+end
+
+props.shard_mesh = ExtrudedMesh { { -0.7, -0.5 }, { 0.5, -0.65 }, { 0.7, 0.2 }, { -0.1, 0.7 }, depth = 0.22, bevel = 0.06, color = CLAY }
+
+--- 3 units high, with its origin in the middle. A yank with a web or a fall breaks it; `inside` is a template.
+props.pot = prefab(function(o)
+  local pieces = each(5, function(index) return ref("Shard" .. index) end)
+  table.insert(pieces, ref "Dust")
+  return {
+    layer = "Movable",
+    MeshRenderer { mesh = pot, material = glazed }, MeshCollider { mesh = pot }, EnvironmentMaterial { mat = "Stone" },
+    Rigidbody { mass = 0.7, drag = 0.3, angularDrag = 1.5 },
+    MovableObject {
+      canBreak = true, breakSpeed = 9, brokenPieces = pieces, objectInside = o.inside,
+      collisionSound = ref "Clink", breakSound = ref "Smash",
+    },
+    noise("Clink", "pot_hit"), noise("Smash", "pot_break"), each(5, shard),
+    object "Dust" {
+      active = false,
+      ParticleSystem {
+        playOnEnable = true, burst = 12, spread = 180, speed = { 2, 5 }, lifetime = { 0.35, 0.6 }, size = { 1, 1.8 },
+        sizeOverLife = { 0.6, 1, 0 }, texture = import("models/sprites").puff, colors = { "#fff0dc", "#ffd2b0" },
+      },
+    },
+  }
+end)
+
+--- The lines of an orb web of this `radius` in its x-y plane, to put below an InitialWeb.
+props.orb_lines = prefab(function(o)
+  local spokes, rings, radius = o.spokes or 8, o.rings or 3, o.radius
+  local function point(spoke, share)
+    local angle = (spoke + 0.5) * 2 * math.pi / spokes
+    return { math.cos(angle) * radius * share, math.sin(angle) * radius * share, 0 }
+  end
+  local function line(name, points) return object(name) { LineRenderer { points = points, worldSpace = false } } end
+  return {
+    each(spokes // 2, function(spoke) return line("Spoke", { point(spoke, 1), point(spoke, -1) }) end),
+    each(rings, function(ring)
+      return line("Ring", each(spokes + 1, function(spoke) return point(spoke, ring / (rings + 0.7)) end))
+    end),
+  }
+end)
+
+return props
