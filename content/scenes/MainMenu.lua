@@ -107,6 +107,7 @@ local main = parts.screen "Main" {
 }
 
 local function host(shown) return { parts.step(ref "Host", "SetActive", shown) } end
+local function tabs(shown) return { parts.step(ref "TabBar", "SetActive", shown) } end
 local function coming(screen, from) return merge(parts.arrive(ref(screen), from), parts.select(ref(screen))) end
 local function going(screen, to) return merge(parts.deselect(ref(screen)), parts.leave(ref(screen), to)) end
 
@@ -118,8 +119,8 @@ local flights = {
   { "phobiaFlyUp", coming("Notice", parts.DOWN) },
   { "phobiaFlyUp2", going("Notice", parts.UP) },
   { "phobiaDown", going("Notice", parts.DOWN) },
-  { "mainFlyUp", merge(parts.arrive(ref "Main", parts.DOWN), parts.select(ref "PlayHome"), host(true)) },
-  { "mainFlyDown", merge(parts.deselect(ref "PlayHome"), parts.leave(ref "Main", parts.DOWN)) },
+  { "mainFlyUp", merge(parts.arrive(ref "Main", parts.DOWN), parts.select(ref "PlayHome"), tabs(true), host(true)) },
+  { "mainFlyDown", merge(parts.deselect(ref "PlayHome"), parts.leave(ref "Main", parts.DOWN), tabs(false)) },
   { "mainReload", host(true) },
 }
 

@@ -36,6 +36,7 @@ map.sheet = {
         MapPin { camera = ref "MapCamera", target = ref "Player" },
       },
     },
+    SchemeFilter { schemes = { "KeyboardAndMouse", "Gamepad" }, objects = { ref "Keys" } },
     ui.text "Keys" {
       text = "<style=Map/Move> Move      <style=Map/Zoom> Zoom", anchor = "bottom_left", size = { 700, 100 }, pos = { 24, 0 },
       align = "left", fontSize = 32, bold = true,

@@ -110,6 +110,7 @@ function controls.bindings(menu)
     SchemeFilter { schemes = { "Gamepad" }, objects = rows_with "pad" },
     SchemeFilter { schemes = { "KeyboardAndMouse", "Touch" }, objects = rows_with "part" },
     ui.scroll "Bindings" { margin = { 0, 0, 0, 64 }, items = each(bindings, function(binding) return binding_row(binding, menu) end) },
+    SchemeFilter { schemes = { "KeyboardAndMouse", "Gamepad" }, objects = { ref "Keys" } },
     ui.text "Keys" {
       text = "<style=UI/EditBinding> Change      <style=UI/ResetBinding> Reset",
       anchor = "fill_bottom", size = { 0, 56 }, fontSize = 32, bold = true,

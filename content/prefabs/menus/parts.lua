@@ -33,15 +33,22 @@ end
 --- An object with a feedback player made of lists of steps.
 function parts.player(name, ...) return object(name) { FeedbackPlayer(merge(...)) } end
 
-function parts.select(target) return { parts.step(target, "SelectionManager.Select") } end
-function parts.deselect(target) return { parts.step(target, "SelectionManager.Deselect") } end
-
 --- Selects the control named `first`, later the one last selected, whenever its object appears; and makes further calls.
 function parts.selection(first, on_enable)
   return {
     SelectionManager { initialSelection = ref(first) },
     FeedbackPlayer { playOnEnable = true, { call = ui.calls(call(ref ".", "SelectionManager.Select"), on_enable) } },
   }
+end
+
+--- Steps that give such an object the selection, and take it away. One that is leaving must not take it back if
+--- its canvas is hidden and shown again meanwhile.
+function parts.select(target)
+  return { set(target, "FeedbackPlayer.enabled", true), parts.step(target, "FeedbackPlayer.Play") }
+end
+
+function parts.deselect(target)
+  return { parts.step(target, "SelectionManager.Deselect"), set(target, "FeedbackPlayer.enabled", false) }
 end
 
 parts.canvas = prefab(function(o)
@@ -80,7 +87,7 @@ parts.page = prefab(function(o)
   return {
     active = false, ui.rect {}, CanvasGroup {}, parts.selection(o.first, o.on_open),
     SettingsFeelPanel { onDisableFlyUp = ref "FlyUp", onDisableFlyDown = ref "FlyDown" },
-    parts.player("FlyUp", parts.arrive(page, parts.DOWN), parts.select(page), { { call = o.on_open } }),
+    parts.player("FlyUp", parts.arrive(page, parts.DOWN), parts.select(page)),
     parts.player("FlyDown", parts.deselect(page), parts.leave(page, parts.DOWN), { { call = o.on_close } }),
   }
 end)

@@ -55,7 +55,7 @@ local function settings_page(menu, page)
   return ui.scroll(page.name .. "Page") {
     active = false, items = page.rows, parts.selection(page.first, menu.on_open),
     SettingsFeelPanel { onDisableFlyUp = ref "FlyUp", onDisableFlyDown = ref "FlyDown" },
-    parts.player("FlyUp", shown, dressed, parts.arrive(frame, parts.DOWN), parts.select(list), { { call = menu.on_open } }),
+    parts.player("FlyUp", shown, dressed, parts.arrive(frame, parts.DOWN), parts.select(list)),
     parts.player("FlyDown", parts.deselect(list), parts.leave(frame, parts.DOWN), { { call = menu.on_close } }),
   }
 end

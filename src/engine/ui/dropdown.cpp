@@ -101,7 +101,7 @@ void Dropdown::Close() {
   SceneObject& object = std::exchange(list_, nullptr)->Owner();
   object.SetActive(false);
   Destroy(&object);
-  if (IsRunning()) Select();
+  if (IsRunning() && IsInteractable()) Select();
 }
 
 void Dropdown::OnEnable() {
