@@ -57,7 +57,7 @@ ui.press "righttrigger"
 ui.press "a"
 assert(settings().WaterWalking and state() == "Main")
 
--- The trailer resets the saved look, ignores its first half second, and loops until a key stops it.
+-- The trailer ignores keys in its first half second, and loops until a key stops it.
 for _ = 1, 3 do ui.press "rightshoulder" end
 find("MenuCanvas").CanvasManager.trailerDuration = 2
 ui.steer_to "PlayTrailer"
