@@ -52,7 +52,7 @@ return function(o)
     import "prefabs/managers",
     ui.event_system "EventSystem" {},
     game_controller(o),
-    spider.walker "Player" { player = true, at = start, rotation = heading },
+    spider.walker "Player" { player = true, at = start, rotation = heading, movement = { minRespawnHeight = (o.sea or 0) + 0.5 } },
     object "ResetPoint" { at = start, rotation = heading },
     cameras "CameraController" { start = start, heading = heading },
     import "prefabs/level/webs",
