@@ -16,14 +16,16 @@ using Scripts::Web::WebJoint;
 class Net {
  public:
   explicit Net(int threads) {
-    play_.Run(R"(spawn [[return { import "prefabs/level" {}, object "Floor" { at = { 0, -1, 0 }, BoxCollider { size = { 20, 2, 20 } } } }]]
+    play_.Run(
+        R"(spawn [[return { import "prefabs/level" {}, object "Floor" { at = { 0, -1, 0 }, BoxCollider { size = { 20, 2, 20 } } } }]]
                  wait(0.1))");
     const int side = static_cast<int>(std::ceil(0.5 + std::sqrt(threads / 2.0)));
     std::vector<WebController::End> knots;
     for (int i = 0; i < side * side; ++i) {
       const int x = i % side, z = i / side;
       const bool edge = x == 0 || z == 0 || x == side - 1 || z == side - 1;
-      knots.emplace_back(edge ? &WebController::Instance()->Owner() : nullptr, Vec3(x * 4 - side * 2, 12, z * 4 + 15));
+      knots.emplace_back(edge ? &WebController::Instance()->Owner() : nullptr,
+                         Vec3(x * 4 - side * 2, 12, z * 4 + 15));
       if (x > 0) WebController::Instance()->CreateNewWebThread(knots[i - 1], knots[i]);
       if (z > 0) WebController::Instance()->CreateNewWebThread(knots[i - side], knots[i]);
     }

@@ -14,6 +14,8 @@ end
 local function heard(name) return table.concat(sounds(), " "):find(name) end
 local function newest(class) return find_all(class)[#find_all(class)] end
 
+press "b" -- With nothing to delete.
+
 -- A chain with the moving anchor: the first link is the bridge.
 at({ 30, 12, 38.3 }, "leftshoulder")
 assert(webs.MovingAnchorActive and heard "attach_anchor")

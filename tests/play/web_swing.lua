@@ -13,9 +13,10 @@ for _, step in ipairs { { 0.7, false }, { 0.85, true }, { 0.5, true }, { 0.1, fa
 end
 
 -- Across the gap, faster than a sprint, and onto the far tower.
-trigger(1)
+steer.aim_at(vec(30, 27, 52))
 steer.toward(vec(0, 0, 1)) wait(0.3)
-steer.jump()
+steer.jump() wait(0.45)
+trigger(1)
 local fastest = 0
 wait_until(function()
   fastest = math.max(fastest, player.Rigidbody.Velocity:length())

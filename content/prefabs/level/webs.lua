@@ -57,9 +57,9 @@ return object "WebController" {
     raycastMaxRadius = 1.2, rayCastStepAmount = 3, midAirAimingRaycastRadiusFactor = 3, webJointFavorDistance = 1.5,
     minBuildDistance = 2, webTargetSize = { 0.25, 0.55, 0.85, 1.1 },
 
-    -- A swing web shortens by a third: its tug gives the swing its speed, and lifts the arc clear of the ground.
-    springUpwards = 22, damperUpwards = 2.2, springDownwards = 12, damperDownwards = 2, swingThreshold = 0,
-    minDistancePercentage = 0, maxDistancePercentage = 0.68,
+    -- A swing web shortens by a quarter: its tug gives the swing its speed, and lifts the arc clear of the ground.
+    springUpwards = 24, damperUpwards = 3, springDownwards = 12, damperDownwards = 2, swingThreshold = 0,
+    minDistancePercentage = 0, maxDistancePercentage = 0.74,
     springWeb = 22, damperWeb = 5,
     minDistancePercentageMovableObject = 0, maxDistancePercentageMovableObject = 0.55,
     minDistancePercentageWeb = 0, maxDistancePercentageWeb = 0.8,

@@ -78,7 +78,8 @@ TEST_F(WebGraph, TwoHardHitsInOneStepBreakAPotOnce) {
            return { props.pot "Pot" { at = { 20, 9, 0 }, inside = ref "Prize" }, object "Prize" { active = false } })");
   The<Environment::MovableObject>("Pot").Break();
   The<Environment::MovableObject>("Pot").Break();
-  EXPECT_EQ(std::ranges::count_if(world.Roots(), [](Transform* t) { return t->Owner().Name() == "Prize"; }), 2);
+  EXPECT_EQ(std::ranges::count_if(world.Roots(), [](Transform* t) { return t->Owner().Name() == "Prize"; }),
+            2);
 }
 
 TEST_F(WebGraph, StaysSoundThroughTenThousandRandomChanges) {
@@ -92,7 +93,8 @@ TEST_F(WebGraph, StaysSoundThroughTenThousandRandomChanges) {
     const auto threads = WebController::Instance()->Owner().GetAllInChildren<WebThread>();
     const auto anyEnd = [&] {
       const int kind = random.Index(threads.empty() ? 2 : 8);
-      if (kind < 2) return kind == 0 ? OnScenery(somewhere()) : End(crate, crate->GetTransform().Position() + kUp);
+      if (kind < 2)
+        return kind == 0 ? OnScenery(somewhere()) : End(crate, crate->GetTransform().Position() + kUp);
       return kind < 5 ? On(*pick(threads)) : On(*pick(pick(threads)->WebJoints()));
     };
     const int action = random.Index(100);
@@ -103,7 +105,8 @@ TEST_F(WebGraph, StaysSoundThroughTenThousandRandomChanges) {
       Build(from, anyEnd());
     } else {
       WebThread* thread = pick(threads);
-      WebController::Instance()->DeletePiece(action % 3 == 0 ? thread->WebJoints()[0].Get() : nullptr, thread);
+      WebController::Instance()->DeletePiece(action % 3 == 0 ? thread->WebJoints()[0].Get() : nullptr,
+                                             thread);
     }
     if (action < 2 || change % 4 == 0) RunFrames(1);
     ExpectSound();
