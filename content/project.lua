@@ -16,6 +16,7 @@ return {
       passesThrough = {
         Decoration = "Everything",
         UI = "Everything",
+        Ground = "Ground", -- Plates and doors sink into the scenery.
         WaterSurface = "Everything", -- Only the probes of a spider that walks on water feel it.
         Spider = { "Spider", "Player" },
         WebJoint = { except = { "Water", "Trigger" } },

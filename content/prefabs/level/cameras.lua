@@ -23,6 +23,7 @@ return prefab(function(o)
       Camera { cullingMask = { except = { "UI", "Wardrobe" } }, nearClip = 0.2 },
       CameraBrain { defaultBlendTime = 0.6 },
       canvas_camera("UICamera", 1),
+      import "prefabs/level/speed_wind",
     },
     object "WardrobeCamera" { active = false, Camera { fieldOfView = 40 } },
     canvas_camera("MobileUiCamera", 2),

@@ -11,6 +11,7 @@
 #include "game/spider/body_movement.h"
 #include "game/spider/master_leg_controller.h"
 #include "game/web/web_controller.h"
+#include "game/world/race_controller.h"
 
 namespace Scripts::Spider {
 
@@ -173,6 +174,7 @@ void BodyMovement::PerformLanding() {
       respawnTimer_ = respawnInterval;
       SetRespawnPositionToCurrentPosition();
     }
+    if (isPlayer && Game::RaceController::Instance) Game::RaceController::Instance->CancelRace();
   }
   ballScaler->SetLocalRotation(kNoRotation);
   PunchBall({0.25f, -0.5f, 0.25f});

@@ -8,6 +8,7 @@
 #include "game/spider/body_movement.h"
 #include "game/spider/master_leg_controller.h"
 #include "game/world/instant_kill_surface.h"
+#include "game/world/race_controller.h"
 
 namespace Scripts::Spider {
 
@@ -63,6 +64,7 @@ void BodyMovement::SetIsUnderwater(bool value) {
     waterSplashSound->Play();
     if (isPlayer) {
       MusicController::Instance()->StartUnderwater();
+      if (Game::RaceController::Instance) Game::RaceController::Instance->CancelRace();
     } else {
       Respawn();
     }

@@ -1,5 +1,6 @@
 // Small components that set one detail of a scene right. No code refers to them.
 #include "engine/physics/colliders.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/type.h"

@@ -1,0 +1,3 @@
+return TextTable {
+  { "Amethyst", "Amethyst" },
+}
