@@ -32,7 +32,7 @@ local function binding(radius, at, rotation)
   return MergedMesh {
     at = at, rotation = rotation,
     table.unpack(each(3, function(i)
-      return TorusMesh { radius = radius, thickness = 0.14, sides = 10, steps = 5, at = { 0, (i - 2) * 0.26, 0 }, color = ROPE }
+      return TorusMesh { radius = radius, thickness = 0.14, sides = 5, steps = 10, at = { 0, (i - 2) * 0.26, 0 }, color = ROPE }
     end)),
   }
 end
@@ -141,7 +141,7 @@ machines.door = once(function(width, height, color)
     stone({ width + 0.6, height, 1.6 }, { 0, height / 2, 0 }, { color = palette.stone_dark, top = palette.stone }),
     stripe(0.9), stripe(height - 0.8),
     disc(radius, 1.9, "#7f7894", middle, { sides = 24 }),
-    TorusMesh { radius = radius, thickness = 0.3, sides = 24, steps = 6, scale = { 1, 4, 1 }, rotation = { 90, 0, 0 }, at = middle, color = BRASS },
+    TorusMesh { radius = radius, thickness = 0.3, sides = 6, steps = 24, scale = { 1, 4, 1 }, rotation = { 90, 0, 0 }, at = middle, color = BRASS },
     flower(radius * 0.85, color, { rotation = { 90, 0, 0 }, at = { 0, middle[2], -0.95 } }),
     flower(radius * 0.85, color, { rotation = { 90, 0, 0 }, at = { 0, middle[2], 0.95 } }),
   }
@@ -183,7 +183,7 @@ machines.weight = once(function(color)
       { 0, -3.8, DARK_BRASS }, { 1.6, -3.8 }, { 1.75, -3.4, BRASS }, { 1.75, -3.4, color }, { 1.8, -2.6 }, { 1.45, -1.6 }, { 0.8, -1.15, color },
       { 0.8, -1.15, BRASS }, { 0.5, -0.85 }, { 0, -0.8 },
     },
-    TorusMesh { radius = 0.55, thickness = 0.17, sides = 12, steps = 6, rotation = { 90, 0, 0 }, at = { 0, -0.4, 0 }, color = BRASS },
+    TorusMesh { radius = 0.55, thickness = 0.17, sides = 6, steps = 12, rotation = { 90, 0, 0 }, at = { 0, -0.4, 0 }, color = BRASS },
   }
 end)
 

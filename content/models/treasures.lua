@@ -54,7 +54,7 @@ treasures.wreath = once(function(radius, color)
   local leaf = SphereMesh { radius = 1, detail = 1, scale = { 0.42, 0.16, 0.95 }, rotation = 35, at = { 0.3, 0, 0.8 }, color = palette.leaf_light }
   return MergedMesh {
     glow = 0.5,
-    TorusMesh { radius = radius + 0.4, thickness = 0.42, sides = 28, steps = 6, rotation = { 90, 0, 0 }, color = color },
+    TorusMesh { radius = radius + 0.4, thickness = 0.42, sides = 6, steps = 28, rotation = { 90, 0, 0 }, color = color },
     round(blossom, 6), MergedMesh { round(leaf, 6), rotation = { 0, 0, 30 } },
   }
 end)

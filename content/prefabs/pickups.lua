@@ -46,7 +46,7 @@ end)
 
 local bob = AnimationClip {
   loop = true,
-  { object = "Item", member = "localPosition", { 0, { 0, 2.1, 0 } }, { 1.2, { 0, 2.7, 0 } }, { 2.4, { 0, 2.1, 0 } } },
+  { member = "localPosition", { 0, { 0, 2.1, 0 } }, { 1.2, { 0, 2.7, 0 } }, { 2.4, { 0, 2.1, 0 } } },
 }
 
 --- Hovers over its origin until the player takes it. `name` is a field of the text tables.

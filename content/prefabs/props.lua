@@ -1,5 +1,5 @@
 -- Things to push, pull, tie up and break, and webs that are there from the start.
-local palette = import "models/palette"
+local palette, floating, pickups = import "models/palette", import "prefabs/floating", import "prefabs/pickups"
 
 local props = {}
 
@@ -29,13 +29,14 @@ local crate = crate_mesh()
 
 local function noise(name, event) return object(name) { SoundEmitter { event = "event:/game/props/" .. event } } end
 
---- 3 units wide, with its origin in the middle. The spider pushes it, or with `climbable` walks on it.
+--- 3 units wide, with its origin in the middle. The spider pushes it, or with `climbable` walks on it. It floats.
 props.crate = prefab(function(o)
   return {
     layer = o.climbable and "WebbedObject" or "Movable",
     MeshRenderer { mesh = crate }, BoxCollider { size = CRATE, friction = 0.5 }, EnvironmentMaterial { mat = "Wood" },
     Rigidbody { mass = o.mass or 1.5, drag = 0.8, angularDrag = 3 },
     MovableObject { canBePushed = not o.climbable, collisionSound = ref "Knock", jointBreakSound = ref "Snap" },
+    floating.floats { mass = o.mass or 1.5, points = merge(floating.corners(1.4, -1, 1.4), floating.corners(1.4, 1, 1.4)), wet = 4, draught = 0.9 },
     noise("Knock", "wood_hit"), noise("Snap", "joint_break"),
   }
 end)
@@ -62,7 +63,8 @@ end
 
 props.shard_mesh = ExtrudedMesh { { -0.7, -0.5 }, { 0.5, -0.65 }, { 0.7, 0.2 }, { -0.1, 0.7 }, depth = 0.22, bevel = 0.06, color = CLAY }
 
---- 3 units high, with its origin in the middle. A yank with a web or a fall breaks it; `inside` is a template.
+--- 3 units high, with its origin in the middle. A yank with a web or a fall breaks it and frees its `coins` (3);
+--- `inside` is a template.
 props.pot = prefab(function(o)
   local pieces = each(5, function(index) return ref("Shard" .. index) end)
   table.insert(pieces, ref "Dust")
@@ -72,9 +74,11 @@ props.pot = prefab(function(o)
     Rigidbody { mass = 0.7, drag = 0.3, angularDrag = 1.5 },
     MovableObject {
       canBreak = true, breakSpeed = 9, brokenPieces = pieces, objectInside = o.inside,
+      coinsInside = each(o.coins or 3, function() return ref "CoinInside" end), coinSpawnRadius = 2,
       collisionSound = ref "Clink", breakSound = ref "Smash",
     },
     noise("Clink", "pot_hit"), noise("Smash", "pot_break"), each(5, shard),
+    pickups.coin "CoinInside" { active = false },
     object "Dust" {
       active = false,
       ParticleSystem {

@@ -77,7 +77,8 @@ void FloatingObject::OnPhysicsStep() {
   bool inWater = false;
   for (const Floater* floater : floaters_) {
     if (!floater || !floater->IsUnderWater()) continue;
-    rb_->AddForceAtPosition(kUp * floatingPower * floater->GetDifference(), floater->GetTransform().Position());
+    rb_->AddForceAtPosition(kUp * floatingPower * floater->GetDifference(),
+                            floater->GetTransform().Position());
     inWater = true;
   }
   if (inWater != isUnderWater_) SwitchState(inWater);

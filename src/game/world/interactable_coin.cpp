@@ -50,7 +50,8 @@ void InteractableCoin::OnInteract() {
   Destroy(&Owner());
   GameController::Instance()->AddCoins(coinAmount);
   if (player_) player_->RemoveInteractable(*this);
-  if (coinCollectionEffectPrefab) Instantiate(*coinCollectionEffectPrefab, Position(), kNoRotation).SetActive(true);
+  if (coinCollectionEffectPrefab)
+    Instantiate(*coinCollectionEffectPrefab, Position(), kNoRotation).SetActive(true);
   if (!collectSound.empty()) MusicController::Instance()->PlaySound(collectSound);
 }
 

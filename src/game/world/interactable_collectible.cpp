@@ -6,6 +6,7 @@
 #include "game/core/dont_destroy_me.h"
 #include "game/core/game_controller.h"
 #include "game/settings/settings_controller.h"
+#include "game/web/web_controller.h"
 
 namespace Scripts::Interactable {
 
@@ -25,7 +26,9 @@ std::string CollectMessage(const CollectibleSO& collectible) {
 ENGINE_TYPE(CollectibleSO);
 ENGINE_TYPE(InteractableCollectible);
 
-void CollectibleSO::Describe(Type<CollectibleSO>& type) { type.Field("displayName", &CollectibleSO::displayName); }
+void CollectibleSO::Describe(Type<CollectibleSO>& type) {
+  type.Field("displayName", &CollectibleSO::displayName);
+}
 
 void InteractableCollectible::Describe(Type<InteractableCollectible>& type) {
   using Self = InteractableCollectible;
@@ -61,12 +64,14 @@ void InteractableCollectible::OnInteract() {
 
 void InteractableCollectible::ShowCollectNotification() {
   if (!collectibleSO) throw std::logic_error("it has no collectibleSO");
-  GameController::Instance()->ShowNotificationPopup("", CollectMessage(*collectibleSO), nullptr, 1.5f, false, false);
+  GameController::Instance()->ShowNotificationPopup("", CollectMessage(*collectibleSO), nullptr, 1.5f, false,
+                                                    false);
   MusicController::Instance()->PlaySound("event:/game/general/quest_accepted");
 }
 
 void InteractableCollectible::CollectItem() {
   if (item) General::DontDestroyMe::RescueFrom(*item);
+  if (WebController* webs = WebController::Instance()) webs->ReleaseWeb();
   Destroy(item);
   canInteract = false;
 }

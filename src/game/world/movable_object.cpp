@@ -2,6 +2,7 @@
 
 #include "engine/animation/tweens.h"
 #include "engine/audio/sound_emitter.h"
+#include "engine/base/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
@@ -9,6 +10,7 @@
 #include "game/core/dont_destroy_me.h"
 #include "game/web/web_controller.h"
 #include "game/web/web_joint.h"
+#include "game/world/interactable_coin.h"
 
 namespace Scripts::Environment {
 
@@ -23,6 +25,8 @@ void MovableObject::Describe(Type<MovableObject>& type) {
       .Field("canBreak", &MovableObject::canBreak)
       .Field("breakSpeed", &MovableObject::breakSpeed)
       .Field("brokenPieces", &MovableObject::brokenPieces)
+      .Field("coinsInside", &MovableObject::coinsInside)
+      .Field("coinSpawnRadius", &MovableObject::coinSpawnRadius)
       .Field("objectInside", &MovableObject::objectInside)
       .Field("collisionSound", &MovableObject::collisionSound)
       .Field("jointBreakSound", &MovableObject::jointBreakSound)
@@ -88,6 +92,7 @@ void MovableObject::Break() {
     piece->SetActive(true);
     PassMotionTo(*piece, 1);
   }
+  ReleaseCoins();
   if (objectInside) ReleaseObjectInside();
 
   const Ref<Singletons::WebController> webs = Singletons::WebController::Instance();
@@ -102,6 +107,15 @@ void MovableObject::PassMotionTo(SceneObject& piece, float share) const {
   if (!body) return;
   body->SetVelocity(rb_->Velocity() * share);
   body->SetAngularVelocity(rb_->AngularVelocity() * share);
+}
+
+void MovableObject::ReleaseCoins() {
+  for (const auto& original : coinsInside) {
+    const Vec3 place = GetTransform().Position() + Random::Shared().InsideUnitSphere() * coinSpawnRadius;
+    SceneObject& coin = Instantiate(original->Owner(), place, kNoRotation);
+    coin.SetActive(true);
+    coin.Get<Interactable::InteractableCoin>()->OnPlayerEnter();
+  }
 }
 
 void MovableObject::ReleaseObjectInside() {

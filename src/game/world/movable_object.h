@@ -8,6 +8,9 @@ class Rigidbody;
 class SoundEmitter;
 }  // namespace Engine
 
+namespace Scripts::Interactable {
+class InteractableCoin;
+}
 namespace Scripts::Web {
 class WebJoint;
 }
@@ -35,6 +38,8 @@ class MovableObject : public Component {
   bool canBreak = false;
   float breakSpeed = 0;
   std::vector<Ref<SceneObject>> brokenPieces;
+  std::vector<Ref<Interactable::InteractableCoin>> coinsInside;  ///< Templates; each gives one coin.
+  float coinSpawnRadius = 0;
   Ref<SceneObject> objectInside;     ///< A template.
   Ref<SoundEmitter> collisionSound;  ///< Without it no impact breaks the object either.
   Ref<SoundEmitter> jointBreakSound;
@@ -50,6 +55,7 @@ class MovableObject : public Component {
   void UpdateLayer();
   /// Gives a piece this share of the object's motion.
   void PassMotionTo(SceneObject& piece, float share) const;
+  void ReleaseCoins();
   void ReleaseObjectInside();
 
   std::vector<Ref<Web::WebJoint>> connectedWebJoints_;

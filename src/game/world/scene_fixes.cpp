@@ -12,7 +12,9 @@ namespace Scripts {
 /// Undoes the scale of its evenly scaled parents.
 class UniformScale : public Component {
  public:
-  static void Describe(Type<UniformScale>& type) { type.Operation("PerformScaling", &UniformScale::PerformScaling); }
+  static void Describe(Type<UniformScale>& type) {
+    type.Operation("PerformScaling", &UniformScale::PerformScaling);
+  }
 
   void PerformScaling() {
     Transform& self = GetTransform();

@@ -9,7 +9,8 @@ namespace Scripts::Puzzles {
 namespace {
 
 bool AllAre(bool state, const std::vector<Ref<Activator>>& activators) {
-  return std::ranges::all_of(activators, [&](const Activator* one) { return !one || one->Activated() == state; });
+  return std::ranges::all_of(activators,
+                             [&](const Activator* one) { return !one || one->Activated() == state; });
 }
 
 }  // namespace

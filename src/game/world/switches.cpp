@@ -15,7 +15,8 @@ void Activator::Describe(Type<Activator>& type) {
   type.Field("StateChangedEvent", &Activator::StateChangedEvent)
       .Field("OnActivate", &Activator::OnActivate)
       .Field("OnDeactivate", &Activator::OnDeactivate)
-      .Property("Activated", &Activator::Activated, [](Activator& self, bool value) { self.activated_ = value; })
+      .Property("Activated", &Activator::Activated,
+                [](Activator& self, bool value) { self.activated_ = value; })
       .Operation("SetActivated", &Activator::SetActivated);
 }
 

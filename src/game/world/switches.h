@@ -35,8 +35,8 @@ class Lever : public Activator {
  public:
   static void Describe(Type<Lever>& type);
 
-  Ref<Transform> lever;                 ///< The moving part. Without a body it makes no sound.
-  float moveSoundStartThreshold = 1;    ///< Units/s, like the next three.
+  Ref<Transform> lever;               ///< The moving part. Without a body it makes no sound.
+  float moveSoundStartThreshold = 1;  ///< Units/s, like the next three.
   float moveSoundStopThreshold = 0.1f;
   float minVelocityMoveSound = 0;
   float maxVelocityMoveSound = 5;

@@ -30,7 +30,8 @@ Sequence WindArea::SetParticleSystemPositionCoroutine() {
 
 void WindArea::OnTriggerEnter(Collider& other) {
   Rigidbody* body = other.Body();
-  if (body && std::ranges::count(rigidbodies_, body, &Ref<Rigidbody>::Get) == 0) rigidbodies_.emplace_back(body);
+  if (body && std::ranges::count(rigidbodies_, body, &Ref<Rigidbody>::Get) == 0)
+    rigidbodies_.emplace_back(body);
 }
 
 void WindArea::OnTriggerExit(Collider& other) { std::erase(rigidbodies_, other.Body()); }
