@@ -5,8 +5,10 @@
 #include "game/audio/music_controller.h"
 #include "game/camera/camera_controller.h"
 #include "game/core/game_controller.h"
+#include "game/npc/follower_manager.h"
 #include "game/spider/body_movement.h"
 #include "game/spider/master_leg_controller.h"
+#include "game/wardrobe/spider_emotes.h"
 #include "game/world/instant_kill_surface.h"
 #include "game/world/race_controller.h"
 
@@ -95,7 +97,11 @@ void BodyMovement::Respawn(Transform* respawnTransform) {
 
 void BodyMovement::Respawn(Vec3 position, Quat rotation) {
   followTarget_ = nullptr;
+  if (auto* chain = NPCs::FollowerManager::OfPlayer()) {
+    isPlayer ? chain->ForceRemoveAllFollowers() : chain->RemoveFollower(Owner());
+  }
   if (isPlayer) CameraController::Instance()->ResetFollowCamera();
+  if (emotes) emotes->StopEmote();
 
   state_ = MovementState::Walking;
   rb->SetUseGravity(false);

@@ -5,6 +5,7 @@
 #include "engine/scene/type.h"
 #include "game/spider/body_movement.h"
 #include "game/spider/master_leg_controller.h"
+#include "game/wardrobe/spider_emotes.h"
 
 namespace Scripts::Spider {
 
@@ -24,6 +25,7 @@ void BodyMovement::Describe(Type<BodyMovement>& type) {
       .Field("root", &BodyMovement::root)
       .Field("rb", &BodyMovement::rb)
       .Field("masterLegController", &BodyMovement::masterLegController)
+      .Field("emotes", &BodyMovement::emotes)
       .Field("moveTarget", &BodyMovement::moveTarget)
       .Field("targetTransform", &BodyMovement::targetTransform)
       .Field("ballScaler", &BodyMovement::ballScaler)

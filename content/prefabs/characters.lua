@@ -1,0 +1,125 @@
+-- The garden's inhabitants: `ant`, `bee`, `fly`, `spider` and `baby`. docs/characters.md lists the options.
+--
+--   characters.bee "Bibi" { at = { 4, 0, 9 }, talk = "Meadow/Bibi", marker = { quest = "Meadow/Petals" } }
+local spider, model, insects = import "prefabs/spider", import "models/spider", import "models/insects"
+local accessories, idle, overhead = import "models/accessories", import "emotes/idle", import "prefabs/characters/overhead"
+local characters = {}
+
+local worn_material = Material { gloss = 0.3 }
+
+local function worn(names)
+  return each(type(names) == "string" and { names } or names or {}, function(name)
+    local mesh = accessories[name] or error("there is no accessory " .. name, 0)
+    return object("Worn " .. name) { MeshRenderer { mesh = mesh, material = worn_material } }
+  end)
+end
+
+local function volume(radius, size) return SphereCollider { radius = radius / size, center = { 0, 1, 0 }, isTrigger = true } end
+
+local function talking(o, name, size)
+  return object "Talk" {
+    layer = "Trigger", volume(1.5 + size, size),
+    InteractableDialogue {
+      canInteract = o.can_talk ~= false, interactionPrompt = ref "Prompt",
+      defaultButton = ref "DefaultButton", mobileButton = ref "MobileButton",
+      onInteractEvent = call(ref ".", "ConversationTrigger.Start"),
+    },
+    ConversationTrigger { conversation = o.talk, conversant = ref(name), condition = o.condition, onStart = o.on_talk, onEnd = o.on_talked },
+  }
+end
+
+local function signs(o, top, size)
+  local markers = o.marker and (o.marker.quest and { o.marker } or o.marker)
+  return object "Overhead" {
+    at = { 0, top, 0 }, scale = 1 / size,
+    o.talk and { overhead.prompt(), o.bubble ~= false and overhead.bubble() },
+    markers and {
+      ConversationListener { onStart = call(ref "Pins", "SetActive", false), onEnd = call(ref "Pins", "SetActive", true) },
+      each(markers, function(marker, number)
+        local listener, entry_listener, pin = table.unpack(overhead.marker(marker, number), 1, 3)
+        return { listener, entry_listener }
+      end),
+      object "Pins" { each(markers, function(marker, number) return overhead.marker(marker, number)[3] end) },
+    },
+  }
+end
+
+-- Each part with a volume has its own object, so that it hears of no other volume.
+local function company(o, size)
+  local npc = { followInfinitely = not o.path and o.follows ~= "near", onPlayerRespawn = o.on_lost }
+  local on_follow = { o.on_follow }
+  if o.path then
+    npc = WalkingNPC(merge(npc, { splineFollower = ref "Waypoint", interactionType = o.follows and "NONE" or "DIALOGUE", waitingDuration = o.patience or 1.5 }))
+  elseif o.follows == true then
+    on_follow = { call(ref "Company", "NPC.StartFollowing"), o.on_follow }
+  end
+  return {
+    object "Company" {
+      layer = "Trigger", o.path and npc or NPC(npc),
+      (o.path or o.follows == "near") and volume(o.range or 7, size),
+    },
+    object "Invitation" {
+      layer = "Trigger", FollowTrigger { OnFollow = on_follow },
+      o.follows == true and not o.path and volume(o.range or 3.5, size),
+    },
+  }
+end
+
+local function movement(o, size)
+  local walks = o.path or o.follows == "near"
+  return merge({
+    playerInteraction = walks and "Follow" or o.watches == false and "None" or "LookAt",
+    -- A walker counts as back on its path within three units of it.
+    minFollowDistance = o.path and 2.6 or 1.6 + 2 * size,
+    movementSpeed = o.speed or o.path and (o.follows and 5 or 3) or 7.5,
+  }, o.movement)
+end
+
+local function character(make_look, default_size)
+  local body = prefab(function(o, name)
+    local size = o.size or default_size
+    local look = make_look(o, worn(o.wear))
+    local animators = each(look.idle, function(clip) return Animator { { name = "Idle", clip = clip }, speed = 0.85 + #name % 7 * 0.05 } end)
+    return merge(spider.parts { size = size, look = look, movement = movement(o, size) }, {
+      animators, company(o, size), o.talk and talking(o, name, size), signs(o, look.top, size),
+    })
+  end)
+  return function(name)
+    return function(o)
+      if not o.path then return body(name)(o) end
+      -- The path stands beside the walker, whose own object goes wherever its feet do.
+      return object(name .. "'s round") {
+        active = o.active,
+        Spline { points = o.path, closed = o.path.closed },
+        object "Waypoint" { SplineFollower { spline = ref "..", speed = movement(o, 1).movementSpeed } },
+        body(name)(merge({ at = o.path[1] }, o, { active = true })),
+      }
+    end
+  end
+end
+
+for _, kind in ipairs { "ant", "bee", "fly" } do
+  characters[kind] = character(function(o, wear) return insects[kind](o.color, wear) end, 1)
+end
+
+characters.spider = character(function(o, wear)
+  local look = model.look { body = o.color or "#9a7be0", leg = o.leg_color or o.color or "#6f55b8", worn = wear }
+  return merge(look, { idle = { idle.spider, idle.blink } })
+end, 1.15)
+
+characters.baby = character(function(o, wear)
+  local color = o.color or "#ffa8c5"
+  local look = model.look { body = color, leg = o.leg_color or color, worn = o.wear and wear or worn { "dummy", "curl" }, baby = true }
+  return merge(look, { idle = { idle.baby, idle.blink } })
+end, 0.5)
+
+--- The calls that make a follower stay where it is, for good.
+function characters.settle(name)
+  return {
+    call(ref(name .. "/Company"), "NPC.StopFollowing"),
+    call(ref(name .. "/Company"), "NPC.StartLookingAtPlayer"),
+    call(ref(name .. "/Invitation"), "SetActive", false),
+  }
+end
+
+return characters
