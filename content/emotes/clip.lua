@@ -49,16 +49,16 @@ local function body_tracks(emote, rig)
   for _, target in ipairs { "Body", "BallScaler" } do
     add(target, "localPosition", emote.hop or sits and throughout(emote), sits and SIT_LIFT or ZERO)
   end
-  add("Body", "localEulerAngles", emote.tilt or sits and throughout(emote), sits and SIT_TILT or ZERO)
-  add("Head", "localEulerAngles", emote.head, ZERO)
-  add("BallScaler", "localEulerAngles", emote.head or emote.tilt, ZERO)
-  add("Abdomen", "localEulerAngles", emote.tail, ZERO)
+  add("Body", "localRotation", emote.tilt or sits and throughout(emote), sits and SIT_TILT or ZERO)
+  add("Head", "localRotation", emote.head, ZERO)
+  add("BallScaler", "localRotation", emote.head or emote.tilt, ZERO)
+  add("Abdomen", "localRotation", emote.tail, ZERO)
   return tracks
 end
 
 local function switch(target, spans, during)
   if #spans == 0 then return nil end
-  local result = { object = target, member = "active", { 0, not during } }
+  local result = { object = target, member = "SceneObject.activeSelf", { 0, not during } }
   for _, span in ipairs(spans) do result = merge(result, { { span[1], during }, { span[2], not during } }) end
   return result
 end
@@ -86,7 +86,7 @@ local function prop_tracks(emote, rig, name, prop)
     switch(name, { prop }, true),
     merge(size, { { to - POP, full }, { to, 0.01, "InBack" } }),
     track(emote, name, "localPosition", prop.path or emote[prop.on], rig.hand + offset, place),
-    prop.turn and track(emote, name, "localEulerAngles", prop.turn, ZERO, function(angles) return angles end),
+    prop.turn and track(emote, name, "localRotation", prop.turn, ZERO, function(angles) return angles end),
   }
 end
 

@@ -10,8 +10,8 @@ end
 
 local function feelers(seconds)
   return {
-    swing("AntennaL", "localEulerAngles", { -8, 0, -4 }, { 14, 0, 8 }, 2, seconds),
-    swing("AntennaR", "localEulerAngles", { 14, 0, -8 }, { -8, 0, 4 }, 3, seconds),
+    swing("AntennaL", "localRotation", { -8, 0, -4 }, { 14, 0, 8 }, 2, seconds),
+    swing("AntennaR", "localRotation", { 14, 0, -8 }, { -8, 0, 4 }, 3, seconds),
   }
 end
 
@@ -29,19 +29,19 @@ idle.blink = loop {
 }
 
 idle.spider = loop { bob(0.035, 1, 2.4) }
-idle.baby = loop { bob(0.08, 2, 1.4), swing("Sway", "localEulerAngles", { 0, 0, -7 }, { 0, 0, 7 }, 1, 1.4) }
+idle.baby = loop { bob(0.08, 2, 1.4), swing("Sway", "localRotation", { 0, 0, -7 }, { 0, 0, 7 }, 1, 1.4) }
 idle.ant = loop(merge(feelers(3), { bob(0.03, 2, 3) }))
 
 idle.bee = loop(merge(feelers(2), {
   bob(0.14, 1, 2),
-  swing("Dangling", "localEulerAngles", { -6, 0, 0 }, { 8, 0, 0 }, 1, 2),
-  swing("WingL", "localEulerAngles", { -12, 0, -20 }, { 12, 0, 20 }, 18, 2),
-  swing("WingR", "localEulerAngles", { -12, 0, 20 }, { 12, 0, -20 }, 18, 2),
+  swing("Dangling", "localRotation", { -6, 0, 0 }, { 8, 0, 0 }, 1, 2),
+  swing("WingL", "localRotation", { -12, 0, -20 }, { 12, 0, 20 }, 18, 2),
+  swing("WingR", "localRotation", { -12, 0, 20 }, { 12, 0, -20 }, 18, 2),
 }))
 
 -- The fly buzzes for a moment in every round.
 local function buzz(wing, side)
-  local track = { object = wing, member = "localEulerAngles", { 2, { 0, 0, 0 } } }
+  local track = { object = wing, member = "localRotation", { 2, { 0, 0, 0 } } }
   for beat = 1, 12 do table.insert(track, { 2 + beat * 0.05, beat % 2 == 1 and { 26, 0, -22 * side } or { 0, 0, 0 } }) end
   return track
 end

@@ -19,7 +19,7 @@ end)
 return {
   Heart = ExtrudedMesh(merge(heart, { depth = 0.26, bevel = 0.07, color = "#ff4f7b", glow = 0.3 })),
   Star = ExtrudedMesh(merge(star, { depth = 0.2, bevel = 0.06, color = palette.yellow, glow = 0.5 })),
-  Cookie = MergedMesh { SphereMesh { radius = 0.42, detail = 3, scale = { 1, 1, 0.2 }, color = "#e8b56a" }, chips },
+  Cookie = MergedMesh { SphereMesh { radius = 0.42, detail = 3, scale = { 1, 1, 0.2 }, color = "#e8b56a" }, MergedMesh(chips) },
   Hoop = MergedMesh {
     TorusMesh { radius = 1.3, thickness = 0.055, color = palette.pink },
     SphereMesh { radius = 0.09, detail = 2, at = { 0, 0, 1.3 }, around = 8, color = palette.white },
@@ -27,19 +27,19 @@ return {
   Bulb = MergedMesh {
     SphereMesh { radius = 0.3, detail = 3, at = { 0, 0.32, 0 }, color = "#ffe95c", glow = 0.9 },
     CylinderMesh { radius = 0.12, topRadius = 0.15, height = 0.22, color = palette.stone },
-    each({ -80, -40, 0, 40, 80 }, function(angle)
+    MergedMesh(each({ -80, -40, 0, 40, 80 }, function(angle)
       local ray = CapsuleMesh { radius = 0.03, height = 0.2, at = { 0, 0.52, 0 }, color = "#ffe95c", glow = 1 }
       return MergedMesh { ray, rotation = { 0, 0, angle }, at = { 0, 0.32, 0 } }
-    end),
+    end)),
   },
   Popper = MergedMesh {
     LatheMesh {
       { 0, -0.35, palette.violet }, { 0.12, -0.1, palette.violet }, { 0.12, -0.1, palette.yellow }, { 0.23, 0.14, palette.yellow },
       { 0.23, 0.14, palette.violet }, { 0.34, 0.38, palette.violet }, { 0, 0.4, palette.white }, sides = 14,
     },
-    each({ palette.red, palette.teal, palette.yellow, palette.pink, palette.blue }, function(color, i)
+    MergedMesh(each({ palette.red, palette.teal, palette.yellow, palette.pink, palette.blue }, function(color, i)
       return SphereMesh { radius = 0.1, detail = 2, at = { 0.19 * math.sin(i * 1.26), 0.43, 0.19 * math.cos(i * 1.26) }, color = color }
-    end),
+    end)),
   },
   Cup = MergedMesh {
     LatheMesh {

@@ -5,7 +5,7 @@ local INK, GOLD = "#2b1d33", "#e8b23c"
 local function bow(color)
   return MergedMesh {
     SphereMesh { radius = 0.075, detail = 2 },
-    LatheMesh { { 0.03, 0 }, { 0.15, 0.2 }, { 0.12, 0.27 }, { 0, 0.29 }, smooth = true, sides = 10, scale = { 1, 1, 0.55 }, rotation = { 0, 0, 90 }, mirror = true },
+    LatheMesh { { 0.03, 0 }, { 0.15, 0.2 }, { 0.12, 0.27 }, { 0, 0.29 }, smooth = 2, sides = 10, scale = { 1, 1, 0.55 }, rotation = { 0, 0, 90 }, mirror = true },
     color = color,
   }
 end
@@ -33,7 +33,7 @@ return {
     rotation = { 35, 0, 50 }, at = { -0.46, 0.38, 0.08 },
   },
   acorn_cap = MergedMesh {
-    LatheMesh { { 0, 0.02 }, { 0.42, 0 }, { 0.45, 0.09 }, { 0.33, 0.25 }, { 0, 0.33 }, smooth = true, ribs = 12, sides = 24, color = palette.bark_dark, top = palette.bark },
+    LatheMesh { { 0, 0.02 }, { 0.42, 0 }, { 0.45, 0.09 }, { 0.33, 0.25 }, { 0, 0.33 }, smooth = 2, ribs = 12, sides = 24, color = palette.bark_dark, top = palette.bark },
     TubeMesh { { 0, 0.3, 0 }, { 0.01, 0.42, 0 }, { 0.08, 0.5, 0 }, radius = 0.04, sides = 6, color = palette.bark_dark },
     rotation = { -20, 0, 6 }, at = { 0, 0.36, -0.16 },
   },

@@ -65,7 +65,7 @@ end
 
 -- `build` gives the proportions and the parts; this puts them together.
 local function insect(build, default_color, limb_color)
-  local rig = { head = vec(0, build.height, 0) + build.head, hand = build.hand, elbow = vec(1, -0.5, -0.4), upright = true }
+  local rig = { head = vec(0, build.height, 0) + build.head, hand = build.hand, elbow = vec(1, -0.5, -0.4), upright = true, idle = build.fidget }
   local idle_clips = { build.idle, idle.blink }
   return function(color, worn)
     local skin = Material { color = color or default_color, gloss = build.gloss }
@@ -175,12 +175,12 @@ insects.bee = insect({
 -- The fly: enormous red eyes, a trumpet for a nose, bristles, and hands that it can't stop rubbing.
 local fly_chest = MergedMesh {
   SphereMesh { radius = 0.46, detail = 4, scale = { 1, 1, 1.05 }, at = { 0, 0.12, -0.05 } },
-  each({ -24, 0, 24 }, function(lean)
+  MergedMesh(each({ -24, 0, 24 }, function(lean)
     return MergedMesh {
       TubeMesh { { 0, 0.42, 0 }, { 0, 0.62, -0.04 }, { 0, 0.76, -0.16 }, radius = { 0.03, 0.008 }, sides = 5, steps = 3, color = INK },
       rotation = { -32, 0, lean }, at = { 0, 0.12, -0.05 },
     }
-  end),
+  end)),
 }
 local fly_belly = LatheMesh {
   { 0, 0 }, { 0.34, 0.1 }, { 0.5, 0.36 }, { 0.5, 0.4, "#8fe8c0" }, { 0.49, 0.56, "#8fe8c0" }, { 0.48, 0.6, "#ffffff" },
@@ -199,7 +199,7 @@ local fly_wing = MergedMesh {
 
 insects.fly = insect({
   height = 0.85, head = vec(0, 0.66, 0.46), shoulder = vec(0.34, 0.05, 0.22), hand = vec(0.13, 0.86, 1.02),
-  legs = four_legs, gloss = 0.7, idle = idle.fly,
+  legs = four_legs, gloss = 0.7, idle = idle.fly, fidget = idle.hand_rubbing,
   parts = function(skin, limbs)
     return {
       body = {

@@ -11,18 +11,31 @@ model.materials = {
 }
 local eye_material = Material { gloss = 0.6 }
 
-local head = SphereMesh { radius = 0.5, detail = 5, scale = { 1.08, 0.9, 1 } }
+model.head = SphereMesh { radius = 0.5, detail = 5, scale = { 1.08, 0.9, 1 } }
 
-local face = MergedMesh {
-  TubeMesh {
-    { -0.17, -0.1, 0.465 }, { -0.09, -0.175, 0.455 }, { 0, -0.195, 0.452 }, { 0.09, -0.175, 0.455 }, { 0.17, -0.1, 0.465 },
-    radius = { 0.014, 0.026, 0.014 }, sides = 6, color = INK,
-  },
-  SphereMesh {
-    radius = 0.095, detail = 2, scale = { 1, 0.7, 0.3 }, rotation = { 14, 40, 0 }, at = { 0.335, -0.1, 0.36 },
-    color = "#ff7a8a", mirror = true,
-  },
+local smile = TubeMesh {
+  { -0.17, -0.1, 0.465 }, { -0.09, -0.175, 0.455 }, { 0, -0.195, 0.452 }, { 0.09, -0.175, 0.455 }, { 0.17, -0.1, 0.465 },
+  radius = { 0.014, 0.026, 0.014 }, sides = 6, color = INK,
 }
+local open_mouth = MergedMesh {
+  SphereMesh { radius = 0.13, detail = 3, scale = { 1.15, 1, 0.35 }, color = INK },
+  SphereMesh { radius = 0.08, detail = 2, scale = { 1.1, 0.7, 0.4 }, at = { 0, -0.055, 0.02 }, color = "#ff7a8a" },
+}
+local cheeks = SphereMesh {
+  radius = 0.095, detail = 2, scale = { 1, 0.7, 0.3 }, rotation = { 14, 40, 0 }, at = { 0.335, -0.1, 0.36 },
+  color = "#ff7a8a", mirror = true,
+}
+
+local function feature(mesh) return MeshRenderer { mesh = mesh, castShadows = false } end
+
+--- Cheeks, and the two mouths that emotes switch between.
+function model.face()
+  return object "Face" {
+    feature(cheeks),
+    object "Smile" { feature(smile) },
+    object "OpenMouth" { active = false, at = { 0, -0.15, 0.455 }, rotation = { 20, 0, 0 }, feature(open_mouth) },
+  }
+end
 
 local ABDOMEN = 0.62 -- Its radius.
 local abdomen = SphereMesh { radius = ABDOMEN, detail = 6 }
@@ -59,6 +72,32 @@ local function eye(name, at, yaw)
   }
 end
 
+local function lid(arch)
+  return TubeMesh {
+    { -0.14, -arch / 2, -0.02 }, { -0.07, arch / 3, 0 }, { 0.07, arch / 3, 0 }, { 0.14, -arch / 2, -0.02 },
+    radius = { 0.024, 0.04, 0.024 }, sides = 6, steps = 3, color = INK,
+  }
+end
+local happy_lid, shut_lid = lid(0.12), lid(-0.09)
+
+--- A pair of eyes, the right one at `at`, with the two ways that emotes close them.
+function model.eyes(at)
+  at = at or vec(0.235, 0.24, 0.33)
+  local function lids(name, mesh)
+    return object(name) {
+      active = false,
+      each({ -1, 1 }, function(side)
+        return object "Lid" { at = { side * at.x, -0.07, at.z + 0.105 }, rotation = { -22, side * 26, 0 }, feature(mesh) }
+      end),
+    }
+  end
+  return object "Eyes" {
+    at = { 0, at.y, 0 },
+    object "OpenEyes" { eye("EyeL", { -at.x, 0, at.z }, -14), eye("EyeR", { at.x, 0, at.z }, 14) },
+    lids("HappyEyes", happy_lid), lids("ShutEyes", shut_lid),
+  }
+end
+
 --- The eight legs, "L1" (front left) to "R4": where each one's hip sits on the body, where its foot stands,
 --- and which of the two alternating groups it steps with.
 model.legs = {}
@@ -76,8 +115,8 @@ for row, degrees in ipairs { 46, 79, 112, 145 } do
   end
 end
 
-local function limb(leg)
-  local name, materials = leg.name, model.materials
+local function limb(leg, materials)
+  local name = leg.name
   return object("Hip" .. name) {
     at = leg.hip,
     MeshRenderer { mesh = thigh, material = materials.leg },
@@ -97,15 +136,14 @@ end
 
 --- The body, for clips to animate by "Body", "Head" and "Abdomen". Its legs reach for objects named
 --- "FootL1" to "FootR4", which whoever uses it provides.
-function model.body()
-  local materials = model.materials
+function model.body(o)
+  o = o or {}
+  local materials = o.materials or model.materials
   return object "Body" {
     object "Head" {
-      at = { 0, 0.04, 0.34 },
-      MeshRenderer { mesh = head, material = materials.body },
-      object "Face" { MeshRenderer { mesh = face, castShadows = false } },
-      eye("EyeL", { -0.235, 0.24, 0.33 }, -14),
-      eye("EyeR", { 0.235, 0.24, 0.33 }, 14),
+      at = { 0, o.baby and 0.2 or 0.04, 0.34 }, scale = o.baby and 1.45 or 1,
+      MeshRenderer { mesh = model.head, material = materials.body },
+      model.face(), model.eyes(), o.worn,
       object "HatMount" { at = { 0, 0.42, -0.06 }, rotation = { -8, 0, 0 } },
     },
     object "Abdomen" {
@@ -113,7 +151,7 @@ function model.body()
       MeshRenderer { mesh = abdomen, material = materials.body },
       object "Spots" { MeshRenderer { mesh = spots, material = materials.joint, castShadows = false } },
     },
-    each(model.legs, limb),
+    each(model.legs, function(leg) return limb(leg, materials) end),
   }
 end
 
@@ -131,7 +169,7 @@ function model.parts()
     bodies = { ref "Head", ref "Abdomen" },
     legs = per_leg("Hip", "Shin"),
     joints = merge(per_leg("Knee", "Toe"), { ref "Spots" }),
-    eyes = { ref "EyeL", ref "EyeR", ref "Face" },
+    eyes = { ref "Eyes", ref "Face" },
   }
 end
 
@@ -156,12 +194,28 @@ local ball = banded_ball { { 22, JOINT }, { 62, BODY }, { 72, JOINT }, { 96, LEG
 local ball_material = Material { shader = "spider_ball" }
 
 --- What stands in for the body in arachnophobia mode.
-function model.ball()
+function model.ball(material)
   return object "Ball" {
-    MeshRenderer { mesh = ball, material = ball_material },
+    MeshRenderer { mesh = ball, material = material or ball_material },
     eye("BallEyeL", { -0.24, 0.2, 0.66 }, -16),
     eye("BallEyeR", { 0.24, 0.2, 0.66 }, 16),
     object "BallHatMount" { at = { 0, model.ball_radius - 0.04, 0 } },
+  }
+end
+
+-- Where emotes find the raised head and the right front foot.
+local rig = { head = vec(0, 1.1, 0.3), hand = model.legs[2].foot + vec(0, 0.08, 0), elbow = vec(0.5, 1, -0.15) }
+
+--- A look for `spider.walker`: the player's, or with `body` and `leg` colours that of another spider, who may
+--- be a `baby` and have things `worn` on its head.
+function model.look(o)
+  if not o then return { legs = model.legs, rig = rig, body = model.body(), ball = model.ball() } end
+  local materials = { body = Material { color = o.body }, leg = Material { color = o.leg }, joint = model.materials.joint }
+  local colors = { _BodyColorLight = o.body, _BodyColorShadow = o.body, _LegColorLight = o.leg, _LegColorShadow = o.leg }
+  return {
+    legs = model.legs, rig = rig, top = o.baby and 2.4 or 1.9,
+    body = object "Sway" { model.body { materials = materials, worn = o.worn, baby = o.baby } },
+    ball = model.ball(Material { shader = "spider_ball", properties = colors }),
   }
 end
 

@@ -29,18 +29,10 @@ local function talking(o, name, size)
 end
 
 local function signs(o, top, size)
-  local markers = o.marker and (o.marker.quest and { o.marker } or o.marker)
   return object "Overhead" {
     at = { 0, top, 0 }, scale = 1 / size,
     o.talk and { overhead.prompt(), o.bubble ~= false and overhead.bubble() },
-    markers and {
-      ConversationListener { onStart = call(ref "Pins", "SetActive", false), onEnd = call(ref "Pins", "SetActive", true) },
-      each(markers, function(marker, number)
-        local listener, entry_listener, pin = table.unpack(overhead.marker(marker, number), 1, 3)
-        return { listener, entry_listener }
-      end),
-      object "Pins" { each(markers, function(marker, number) return overhead.marker(marker, number)[3] end) },
-    },
+    o.marker and overhead.markers(o.marker.quest and { o.marker } or o.marker),
   }
 end
 
@@ -90,7 +82,7 @@ local function character(make_look, default_size)
       -- The path stands beside the walker, whose own object goes wherever its feet do.
       return object(name .. "'s round") {
         active = o.active,
-        Spline { points = o.path, closed = o.path.closed },
+        Spline { points = { table.unpack(o.path) }, closed = o.path.closed },
         object "Waypoint" { SplineFollower { spline = ref "..", speed = movement(o, 1).movementSpeed } },
         body(name)(merge({ at = o.path[1] }, o, { active = true })),
       }
@@ -103,7 +95,7 @@ for _, kind in ipairs { "ant", "bee", "fly" } do
 end
 
 characters.spider = character(function(o, wear)
-  local look = model.look { body = o.color or "#9a7be0", leg = o.leg_color or o.color or "#6f55b8", worn = wear }
+  local look = model.look { body = o.color or "#9a7be0", leg = o.leg_color or o.color or "#7a5cc8", worn = wear }
   return merge(look, { idle = { idle.spider, idle.blink } })
 end, 1.15)
 

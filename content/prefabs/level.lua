@@ -28,6 +28,7 @@ local function game_controller(o)
       onSkipTutorial = o.on_skip_tutorial, onQuestFinished = o.on_quest_finished,
     })),
     PlayerInput {},
+    DialogueSystemLuaFunctions {},
     ConversationListener {
       -- The camera aims lower meanwhile, which lifts the speakers above the subtitles.
       onStart = {
@@ -59,6 +60,7 @@ return function(o)
     ui.canvas "GameCanvas" {
       camera = ref "UICamera",
       ui.group "SafeArea" { SafeArea {}, hud.gameplay, hud.notification },
+      import "prefabs/level/emote_wheels",
     },
     dialogue.screen "DialogueUi" {},
     menus.objects(o),

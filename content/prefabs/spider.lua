@@ -5,7 +5,7 @@
 --
 -- Size one with `size`, not `scale`: its probes must shrink with it. `movement` overrides fields of its
 -- BodyMovement. It walks on everything but the "Movable" layer, which it pushes.
-local model = import "models/spider"
+local model, emotes = import "models/spider", import "emotes/kit"
 
 local spider = {}
 
@@ -63,15 +63,15 @@ local function sound(name, event)
   return object(name) { SoundEmitter { event = "event:/character/spider/" .. event } }
 end
 
-local function opposing(leg)
+local function opposing(leg, legs)
   local others = {}
-  for _, other in ipairs(model.legs) do
+  for _, other in ipairs(legs) do
     if other.group ~= leg.group then table.insert(others, ref("Leg" .. other.name)) end
   end
   return others
 end
 
-local function leg_rig(leg, size)
+local function leg_rig(leg, legs, size)
   local name, LEAN = leg.name, 10
   return {
     -- It leans toward the body, so that its probe starts clear of a wall that the foot is close to.
@@ -79,7 +79,7 @@ local function leg_rig(leg, size)
       at = leg.foot, rotation = { -LEAN * leg.out.z, 0, LEAN * leg.out.x },
       LegController {
         target = ref("Foot" .. name), targetLocal = ref("Foothold" .. name), targetJump = ref("AirPose" .. name),
-        center = ref("Center" .. name), opposingLegs = opposing(leg),
+        center = ref("Center" .. name), opposingLegs = opposing(leg, legs),
         startingOffset = { 0, 0, (leg.group - 0.5) * 0.2 * size },
       },
     },
@@ -127,6 +127,7 @@ end
 -- What only the player has.
 local function player_parts()
   return {
+    FollowerManager {},
     object "SpiderInteraction" {
       at = { 0, BODY_HEIGHT, 0 }, layer = "Player",
       SphereCollider { radius = 2, isTrigger = true },
@@ -135,7 +136,10 @@ local function player_parts()
   }
 end
 
-spider.walker = prefab(function(options)
+--- The body of a walker. Its `look` has `legs` and a `rig` for emotes, and either a `body` and the `ball` that
+--- stands in for it in arachnophobia mode, or a `figure` that is always shown.
+function spider.parts(options)
+  local look = options.look or model.look()
   local size, is_player = options.size or 1, options.player or false
   local layer = is_player and "Player" or "Spider"
   return {
@@ -146,7 +150,7 @@ spider.walker = prefab(function(options)
     DontDestroyMe {},
     BodyMovement(merge(walking(size), jumping(size), {
       isPlayer = is_player, isWardrobeSpider = options.wardrobe or false,
-      rb = ref ".", masterLegController = ref ".", root = ref "Root", targetTransform = ref "TargetFrame",
+      rb = ref ".", masterLegController = ref ".", emotes = ref ".", root = ref "Root", targetTransform = ref "TargetFrame",
       ballScaler = ref "BallScaler", ball = ref "Ball",
       moveInputAction = "Player/Move", jumpInputAction = "Player/Jump", sprintInputAction = "Player/Sprint",
       jumpSound = ref "JumpSound", jumpNotPossibleSound = ref "JumpNotPossibleSound", landingSound = ref "LandingSound",
@@ -158,11 +162,14 @@ spider.walker = prefab(function(options)
       rayCastOriginUpOffset = 1.8, rayCastLength = 0.7 + 1.8 / math.min(size, 1), sphereCastRadius = 2.1,
     },
 
-    object "Root" { at = { 0, BODY_HEIGHT, 0 }, model.body() },
-    object "BallScaler" { at = { 0, model.ball_radius, 0 }, model.ball() },
+    emotes.parts(look.rig),
+
+    look.figure,
+    object "Root" { at = { 0, BODY_HEIGHT, 0 }, look.body },
+    object "BallScaler" { at = { 0, model.ball_radius, 0 }, look.ball or object "Ball" {} },
     object "TargetFrame" { DontDestroyMe {} },
-    object "Feet" { each(model.legs, foot) },
-    object "Legs" { each(model.legs, function(leg) return leg_rig(leg, size) end) },
+    object "Feet" { each(look.legs, foot) },
+    object "Legs" { each(look.legs, function(leg) return leg_rig(leg, look.legs, size) end) },
     water_senses(layer),
     is_player and player_parts(),
     sound("JumpSound", "jump"),
@@ -171,7 +178,9 @@ spider.walker = prefab(function(options)
     sound("WaterSplashSound", "water_splash"),
     sound("WaitForMeSound", "wait_for_me"),
   }
-end)
+end
+
+spider.walker = prefab(spider.parts)
 
 --- A spider that only poses. `body`, `leg` and `joint` are materials; `feet` moves some of its feet, as in
 --- `feet = { R1 = { 1, 1.6, 1.4 } }`.

@@ -71,8 +71,8 @@ local bounce = AnimationClip {
   loop = true, { member = "RectTransform.anchoredPosition", relative = true, { 0, { 0, 0 } }, { 0.5, { 0, 14 } }, { 1, { 0, 0 } } },
 }
 
---- A pin that shows while `o.quest`, or its `o.entry`, is in one of `o.states`.
-function overhead.marker(o, number)
+-- A pin that shows while `o.quest`, or its `o.entry`, is in one of `o.states`.
+local function marker(o, number)
   local name = "Marker" .. number
   local states = o.states or { o.entry and "Active" or "Unassigned" }
   local function show(shown) return call(ref(name), "SetActive", shown) end
@@ -84,9 +84,11 @@ function overhead.marker(o, number)
   end
   local color = at_first and theme.orange or theme.leaf
   return {
-    QuestListener(listener),
-    o.entry and QuestListener { quest = o.quest, onSuccess = show(false), onFailure = show(false) },
-    sign(name, {
+    listeners = {
+      QuestListener(listener),
+      o.entry and QuestListener { quest = o.quest, onSuccess = show(false), onFailure = show(false) },
+    },
+    pin = sign(name, {
       active = at_first, size = { 100, 200 }, scaling = QuestMarker { scaleFactor = PIXEL },
       content = ui.group "Pin" {
         anchor = "top", size = { 70, 86 }, Animator { { name = "Bounce", clip = bounce } },
@@ -95,6 +97,16 @@ function overhead.marker(o, number)
         ui.icon "Icon" { anchor = "top", pos = { 0, -10 }, size = 46, color = theme.white, sprite = o.icon or at_first and "priority_high" or "star" },
       },
     }),
+  }
+end
+
+--- Quest markers, for any object. They make way during conversations.
+function overhead.markers(list)
+  local markers = each(list, marker)
+  return {
+    ConversationListener { onStart = call(ref "Pins", "SetActive", false), onEnd = call(ref "Pins", "SetActive", true) },
+    each(markers, function(one) return one.listeners end),
+    object "Pins" { each(markers, function(one) return one.pin end) },
   }
 end
 

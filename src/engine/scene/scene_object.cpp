@@ -16,7 +16,7 @@ void SceneObject::Describe(Type<SceneObject>& type) {
           "layer", [](SceneObject& self) { return Layers::NameOf(self.layer_); },
           [](SceneObject& self, std::string_view name) { self.SetLayer(Layers::Named(name)); })
       .Property("active", &SceneObject::IsActive, &SceneObject::SetActive)
-      .Property("activeSelf", &SceneObject::ActiveSelf)
+      .Property("activeSelf", &SceneObject::ActiveSelf, &SceneObject::SetActive)
       .Property("parent", &SceneObject::Parent)
       .Property("children",
                 [](SceneObject& self) {

@@ -40,15 +40,14 @@ void SpiderEmotes::PerformEmote(const std::string& emote, bool playSound, bool s
 }
 
 void SpiderEmotes::PerformEmote(const std::string& emote) {
-  if (auto* walker = Owner().Get<WalkingNPC>()) walker->StopSplineFollower();
+  if (auto* walker = Owner().GetInChildren<WalkingNPC>()) walker->StopSplineFollower();
   PerformEmote(emote, true, false);
 }
 
 void SpiderEmotes::PerformRandomIdleEmote() {
   if (idleEmotes.empty()) return;
   playSound_ = false;
-  const int pick = Random::Shared().Range(0, static_cast<int>(idleEmotes.size()));
-  StartSequence(EmoteCoroutine(idleEmotes[static_cast<size_t>(pick)]->emoteName, false));
+  StartSequence(EmoteCoroutine(idleEmotes[Random::Shared().Index(idleEmotes.size())]->emoteName, false));
 }
 
 Sequence SpiderEmotes::EmoteCoroutine(std::string emote, bool stopCurrentEmote) {
