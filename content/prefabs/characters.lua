@@ -18,7 +18,7 @@ local function volume(radius, size) return SphereCollider { radius = radius / si
 
 local function talking(o, name, size)
   return object "Talk" {
-    layer = "Trigger", volume(1.5 + size, size),
+    layer = "Trigger", volume(2.4 + size, size),
     InteractableDialogue {
       canInteract = o.can_talk ~= false, interactionPrompt = ref "Prompt",
       defaultButton = ref "DefaultButton", mobileButton = ref "MobileButton",

@@ -88,7 +88,9 @@ SoundInstance SpiderEmotes::PlaySound(const std::string& eventRef) const {
   return playSound_ ? MusicController::Instance()->PlaySound(eventRef) : SoundInstance();
 }
 
-void SpiderEmotes::PlaySleepZzzSound() { sleepZzzEventInstance_ = PlaySound(emoteSoundRefs->sleepZzzSoundRef); }
+void SpiderEmotes::PlaySleepZzzSound() {
+  sleepZzzEventInstance_ = PlaySound(emoteSoundRefs->sleepZzzSoundRef);
+}
 
 void SpiderEmotes::PlayCoffeeDrinkSound() {
   coffeeDrinkEventInstance_ = PlaySound(emoteSoundRefs->sleepCoffeeDrinkSoundRef);
