@@ -39,7 +39,7 @@ dialogue.screen = prefab(function(_, name)
       onLineTyped = call "MusicController.StopAllSpeakSounds",
     },
     -- A click or a tap anywhere goes on.
-    ui.veil "Continue" { active = false, color = theme.clear, Button { navigation = "Explicit" } },
+    ui.veil "Continue" { active = false, color = theme.clear, Button { navigation = "Explicit" }, ContinueButtonMobile {} },
     subtitle_card "NpcLine" {},
     subtitle_card "PlayerLine" { player = true },
     ui.column "Responses" {

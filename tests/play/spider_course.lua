@@ -9,7 +9,7 @@ end
 
 -- Over a hill and down its far side, steering with the keys.
 local player, peak, slope = steer.player(), 0, nil
-steer.with_keys = true
+steer.use "keyboard"
 steer.place(vec(-80, 0, -62), -90)
 course.walk("the hill", function() return -course.X end, function()
   peak = math.max(peak, player.position.y)

@@ -3,6 +3,7 @@
 #include "engine/scene/type.h"
 #include "game/camera/camera_controller.h"
 #include "game/core/game_controller.h"
+#include "game/input/mobile_controls.h"
 #include "game/settings/settings_controller.h"
 
 namespace Scripts::Camera {
@@ -69,6 +70,7 @@ void CameraMouseLook::OnLook(const InputContext& context) {
     return;
   }
   if (std::exchange(oldLookInput_, context.ReadVector()) == context.ReadVector()) return;
+  Singletons::MobileControls::HideForHardwareInput();
   lookInput_ = oldLookInput_ *
                (GameController::Instance()->InputIsKeyboardMouse() ? MouseFactors() : GamepadFactors());
 }

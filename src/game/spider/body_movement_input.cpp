@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "game/camera/camera_controller.h"
 #include "game/core/game_controller.h"
+#include "game/input/mobile_controls.h"
 #include "game/settings/settings_controller.h"
 #include "game/spider/body_movement.h"
 
@@ -10,6 +11,7 @@ namespace Scripts::Spider {
 
 using Singletons::CameraController;
 using Singletons::GameController;
+using Singletons::MobileControls;
 using Singletons::SettingsController;
 
 bool BodyMovement::TakesInput() const {
@@ -21,11 +23,20 @@ bool BodyMovement::UsesTankControls() {
          GameController::Instance()->InputIsKeyboardMouse();
 }
 
-void BodyMovement::OnMove(const InputContext& context) { MobileMove(context.ReadVector()); }
+void BodyMovement::OnMove(const InputContext& context) {
+  if (TakesInput() && context.ReadVector() != oldMoveInput_) MobileControls::HideForHardwareInput();
+  MobileMove(context.ReadVector());
+}
 
-void BodyMovement::OnJump(const InputContext& context) { MobileJump(context.ReadButton()); }
+void BodyMovement::OnJump(const InputContext& context) {
+  if (TakesInput() && state_ != MovementState::Jumping) MobileControls::HideForHardwareInput();
+  MobileJump(context.ReadButton());
+}
 
-void BodyMovement::OnSprint(const InputContext& context) { MobileSprint(context.ReadButton()); }
+void BodyMovement::OnSprint(const InputContext& context) {
+  if (TakesInput()) MobileControls::HideForHardwareInput();
+  MobileSprint(context.ReadButton());
+}
 
 void BodyMovement::MobileMove(Vec2 value) {
   if (!TakesInput()) value = Vec2(0);

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/type.h"
 #include "game/core/game_controller.h"
+#include "game/input/mobile_controls.h"
 #include "game/npc/interactable_dialogue.h"
 #include "game/spider/body_movement.h"
 
@@ -63,6 +64,7 @@ IInteractable* SpiderInteraction::GetClosestInteractable() {
     if (entry->CanInteract() && (!closest || distance(entry) < distance(closest))) closest = entry;
   }
   for (IInteractable* entry : inRange) entry->ShowInteractionPrompt(*this, entry == closest);
+  if (const auto controls = Singletons::MobileControls::Instance()) controls->ShowInteractButton(closest);
   return closest;
 }
 

@@ -1,8 +1,17 @@
--- Plays the spider as a player would: everything here ends in the gamepad's sticks or in keys.
+-- Plays the spider as a player would, with one kind of device alone: everything here ends in its input events.
+local devices = include "lib/devices"
 local steer = {}
+local device = devices.gamepad
+
+--- "gamepad" (to begin with), "touch", or "keyboard" for the keyboard and the mouse.
+function steer.use(name)
+  device = assert(devices[name], "no device is named " .. name)
+  steer.device = name
+end
+steer.device = "gamepad"
 
 local function flat(v, up) return v - up * v:dot(up) end
-local function clamp(value, limit) return math.max(-limit, math.min(limit, value)) end
+local function point_of(target) return type(target) == "table" and vec(target) or target.position end
 
 function steer.player() return find("Player") end
 function steer.camera() return find("CameraController").CameraController.mainCamera.object end
@@ -27,41 +36,27 @@ function steer.stick_for(direction)
   return x / length, y / length
 end
 
---- Set it to steer with W, A, S and D, which know only eight directions.
-steer.with_keys = false
-
---- Holds the stick or the keys; y is forward.
-function steer.hold(x, y)
-  if steer.with_keys then
-    key("W", y > 0.38)
-    key("S", y < -0.38)
-    key("D", x > 0.38)
-    key("A", x < -0.38)
-  else
-    pad("leftx", x)
-    pad("lefty", -y)
-  end
-end
-
+--- Holds the stick or the keys, which know only eight directions; y is forward.
+function steer.hold(x, y) device.move(x, y) end
 function steer.release() steer.hold(0, 0) end
 function steer.toward(direction) steer.hold(steer.stick_for(direction)) end
 
-local function tap(key_name, control)
+local function tap(control)
   for _, down in ipairs { true, false } do
-    if steer.with_keys then key(key_name, down) else pad(control, down and 1 or 0) end
+    device.press(control, down)
     wait()
   end
 end
 
-function steer.jump() tap("Space", "a") end
-function steer.toggle_sprint() tap("Left Shift", "lefttrigger") end
+function steer.jump() tap "jump" end
+function steer.toggle_sprint() tap "sprint" end
 
 --- Walks until it is within `within` (1) of a point or an object, or fails after `seconds` (20). It heads
 --- straight there along the surface, over whatever is in the way. `keep_going` leaves the stick held.
 function steer.walk_to(goal, options)
   options = options or {}
   local player = steer.player()
-  local function offset() return (type(goal) == "table" and vec(goal) or goal.position) - player.position end
+  local function offset() return point_of(goal) - player.position end
   wait_until(function()
     if offset():length() < (options.within or 1) then return true end
     local direction = flat(offset(), player.up)
@@ -84,32 +79,121 @@ end
 local function bearing(v) return math.deg(math.atan(v.x, v.z)) end
 local function elevation(v) return math.deg(math.asin(v:normalized().y)) end
 
---- Turns the camera with the right stick until `direction()` is at the middle of the screen.
+--- Turns the camera until `direction()` is at the middle of the screen.
 local function turn_camera(direction, tolerance)
-  local DEAD_ZONE, GAIN = 0.15, 0.04
   local camera = steer.camera()
   wait_until(function()
     local yaw = (bearing(direction()) - bearing(camera.forward) + 180) % 360 - 180
     local pitch = elevation(direction()) - elevation(camera.forward)
-    local miss = math.sqrt(yaw * yaw + pitch * pitch)
-    if miss < (tolerance or 0.3) then return true end
-    local push = (DEAD_ZONE + clamp(miss * GAIN, 1 - DEAD_ZONE)) / miss
-    pad("rightx", yaw * push)
-    pad("righty", -pitch * push)
+    if math.sqrt(yaw * yaw + pitch * pitch) < (tolerance or 0.3) then return true end
+    device.turn(yaw, pitch)
   end, 10, "aiming the camera")
-  pad("rightx", 0)
-  pad("righty", 0)
+  device.stop_turning()
   wait(0.06)
 end
 
---- Puts a point under the crosshair, to within `tolerance` degrees.
-function steer.aim_at(point, tolerance)
-  turn_camera(function() return point - steer.camera().position end, tolerance)
+--- Puts a point or an object under the crosshair, to within `tolerance` degrees.
+function steer.aim_at(target, tolerance)
+  turn_camera(function() return point_of(target) - steer.camera().position end, tolerance)
 end
 
 function steer.look_along(direction, tolerance)
   turn_camera(function() return direction end, tolerance)
 end
+
+local function webs() return find("WebController").WebController end
+local function game_state() return find("GameController").GameController.State end
+
+--- Aims at a target, if one is given, and then works a control.
+local function aim_and_tap(control, target)
+  if target then steer.aim_at(target) end
+  tap(control)
+  wait(0.06)
+end
+
+--- Shoots the web at a target (or at what is aimed at) and holds on to it: to swing, or to pull what can move.
+function steer.shoot(target)
+  if target then steer.aim_at(target) end
+  device.press("shoot", true)
+  wait(0.04)
+  assert(webs().WebActive, "the web did not stick")
+end
+
+function steer.let_go()
+  device.press("shoot", false)
+  wait(0.04)
+end
+
+--- Hangs on a web until `done()`, at most `seconds` (10), pushing along `options.toward`. With `jump` it
+--- leaves the ground first.
+function steer.swing(target, done, options)
+  options = options or {}
+  steer.shoot(target)
+  if options.jump then steer.jump() end
+  wait_until(function()
+    if options.toward then steer.toward(options.toward) end
+    return done()
+  end, options.seconds or 10, "the swing")
+  steer.let_go()
+  steer.release()
+end
+
+--- Ties a movable thing to the spider and tows it along a list of points.
+function steer.pull(target, points, options)
+  steer.shoot(target)
+  steer.follow(points, options)
+  steer.let_go()
+end
+
+--- `kind` is "moving" (unless given) or "fixed". Fingers need the advanced building setting for it.
+function steer.anchor(target, kind) aim_and_tap((kind or "moving") .. "_anchor", target) end
+--- From the anchor to the target.
+function steer.build(target) aim_and_tap("shoot", target) end
+function steer.drop_anchor() aim_and_tap "delete" end
+--- From where the spider stands to the target.
+function steer.quick_build(target) aim_and_tap("quick_build", target) end
+function steer.delete(target) aim_and_tap("delete", target) end
+
+--- Talks to or takes what is near.
+function steer.interact() aim_and_tap "interact" end
+
+--- Goes through the conversation to its end. `choices` are the numbers of the responses to give; then the first.
+function steer.talk(choices)
+  local talk, given = service "DialogueSystem", 0
+  for _ = 1, 200 do
+    if not talk.IsConversationActive then return end
+    wait(0.15)
+    if #talk.Responses > 0 then
+      given = given + 1
+      device.choose("Response " .. (choices and choices[given] or 1))
+    elseif talk.IsConversationActive then
+      device.go_on()
+    end
+  end
+  error "the conversation does not end"
+end
+
+--- Picks a slice of a wheel (1 unless given); slices count from 0 on the right, counter-clockwise.
+function steer.emote(slice, wheel)
+  local angle = math.rad(slice * 45)
+  device.emote(wheel or 1, math.cos(angle), math.sin(angle))
+end
+
+function steer.pause()
+  tap "pause"
+  wait(0.4)
+  assert(game_state() == "Paused", "the game did not pause")
+end
+
+function steer.resume()
+  device.back()
+  assert(game_state() == "Running", "the game did not go on")
+end
+
+--- Presses a button of a menu.
+function steer.choose(name) device.choose(name) end
+--- Goes one step back in a menu.
+function steer.back() device.back() end
 
 --- Not a player's move: puts the spider somewhere, to begin a test. `rotation` is a yaw or three angles.
 function steer.place(position, rotation)
