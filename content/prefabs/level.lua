@@ -57,6 +57,7 @@ return function(o)
     object "ResetPoint" { at = start, rotation = heading },
     cameras "CameraController" { start = start, heading = heading },
     import "prefabs/level/webs",
+    import "prefabs/level/touch_controls",
     ui.canvas "GameCanvas" {
       camera = ref "UICamera",
       ui.group "SafeArea" { SafeArea {}, hud.gameplay, hud.notification },

@@ -7,6 +7,8 @@ local function on(handler, ...) return call(ref "MobileControls", "MobileControl
 
 local function shown_in(...) return { CanvasGroup {}, ShownInGameStates { states = { ... } } } end
 
+local tinted = { orange = "#f5862ed8", violet = "#8a68dcd8", sky = "#3aa5e0d8", leaf = "#46a845d8", berry = "#e8506ed8" }
+
 local left_thumb, right_thumb = { 250, 225 }, { -230, 210 }
 
 local function around(thumb, degrees, distance)
@@ -56,23 +58,23 @@ local left = ui.group "LeftHand" {
   anchor = "bottom_left", size = 0, shown_in "Running",
   ui.joystick "MoveStick" {
     anchor = "bottom_left", pivot = "center", pos = left_thumb, range = 105, roams = true, icon = "four_ways",
-    on_move = on "MobileMove", on_up = on "ResetMobileMove", on_press = on "OnJoystickMoveDown",
+    color = "#ffffff40", on_move = on "MobileMove", on_up = on "ResetMobileMove", on_press = on "OnJoystickMoveDown",
     -- A thumb may come down anywhere near; a mouse needs that room for turning the camera.
     SchemeFilter { schemes = { "Touch" }, objects = { ref "Reach" } },
     ui.veil "Reach" { color = theme.clear, size = { 900, 820 }, pos = { 20, 0 } },
   },
-  left_button("EmoteButton", 122, { icon = "mood", on_press = on "Emote", beckons() }),
-  left_button("ToggleWebButton", 88, { icon = "web", on_down = on "ToggleWeb", marker "ToggleWebActive", beckons() }),
+  left_button("EmoteButton", 122, { color = tinted.orange, icon = "mood", beckons() }),
+  left_button("ToggleWebButton", 88, { color = tinted.violet, icon = "web", on_down = on "ToggleWeb", marker "ToggleWebActive", beckons() }),
   left_button("MovingAnchorButton", 18, {
-    icon = "moving_anchor", on_down = on "MovingAnchor", marker "MovingAnchorActive", key_cap "Player/MovingAnchor",
+    color = tinted.sky, icon = "moving_anchor", on_down = on "MovingAnchor", marker "MovingAnchorActive", key_cap "Player/MovingAnchor",
   }),
   left_button("FixedAnchorButton", -16, {
-    icon = "fixed_anchor", on_down = on "FixedAnchor", marker "FixedAnchorActive", key_cap "Player/FixedAnchor",
+    color = tinted.orange, icon = "fixed_anchor", on_down = on "FixedAnchor", marker "FixedAnchorActive", key_cap "Player/FixedAnchor",
   }),
 }
 
 local function quick_build(name, place)
-  return right_button(name, 143, merge(place, { icon = "thread", size = 124, on_down = on "QuickBuild", beckons() }))
+  return right_button(name, 143, merge(place, { color = tinted.sky, icon = "thread", size = 124, on_down = on "QuickBuild", beckons() }))
 end
 
 local right = ui.group "RightHand" {
@@ -80,22 +82,22 @@ local right = ui.group "RightHand" {
   ui.group "Actions" {
     shown_in "Running",
     ui.joystick "AimStick" {
-      anchor = "bottom_right", pos = right_thumb, range = 95, icon = "web",
+      anchor = "bottom_right", pos = right_thumb, range = 95, icon = "web", color = "#8a68dcb0",
       on_move = on "MobileShootLook", on_up = on "ResetMobileLook",
       on_press = { on "ShootWeb", on "OnJoystickShootLookDown" },
       marker "ShootWebActive", beckons(),
     },
     ui.touch_button "JumpButton" {
-      anchor = "bottom_right", pos = around(right_thumb, 190, 250), size = 164, icon = "jump",
+      anchor = "bottom_right", pos = around(right_thumb, 190, 250), size = 164, color = tinted.leaf, icon = "jump",
       on_press = on "Jump", key_cap "Player/Jump",
     },
     quick_build("BottomQuickBuildButton", {}),
     quick_build("TopQuickBuildButton", { pos = around(right_thumb, 82, 410), active = false }),
-    right_button("DeleteWebButton", 106, { icon = "content_cut", on_down = on "DeleteWeb", key_cap "Player/DeleteWeb", beckons() }),
-    right_button("SprintButton", 68, { icon = "sprint", on_press = on "Sprint", marker "SprintActive", key_cap "Player/Sprint" }),
+    right_button("DeleteWebButton", 106, { color = tinted.berry, icon = "content_cut", on_down = on "DeleteWeb", key_cap "Player/DeleteWeb", beckons() }),
+    right_button("SprintButton", 68, { color = tinted.orange, icon = "sprint", on_press = on "Sprint", marker "SprintActive", key_cap "Player/Sprint" }),
   },
   ui.touch_button "InteractButton" {
-    active = false, anchor = "bottom_right", pos = right_thumb, size = 180, color = theme.orange, icon = "touch_app",
+    active = false, anchor = "bottom_right", pos = right_thumb, size = 180, color = theme.orange, icon = "chat_bubble",
     on_down = on "Interact", shown_in("Running", "Dialogue"), key_cap "Player/Interact",
   },
 }

@@ -30,7 +30,7 @@ local lessons = {
     { bound "Photo/Pause", "Photo mode" },
   },
   Touch = {
-    { pictured "control_camera", "Left thumb: walk, on any surface" },
+    { pictured "four_ways", "Left thumb: walk, on any surface" },
     { pictured "touch_app", "Drag to look around" },
     { pictured "web", "Hold the web stick to shoot and swing, and drag it to aim" },
     { pictured "thread", "Tap the thread button to build" },

@@ -196,7 +196,7 @@ ui.joystick = prefab(function(o)
       onValueChanged = o.on_move, onDown = o.on_down, onUp = o.on_up, onPressedChanged = o.on_press,
     },
     ui.image "Base" (merge(glass, {
-      size = range * 2.4, pos = o.rest, raycastTarget = false,
+      size = range * 2.4, pos = o.rest, color = o.color, raycastTarget = false,
       ui.image "Knob" {
         size = knob_size, radius = 999, color = theme.paper, shadowColor = theme.shadow, shadowSoftness = 6,
         o.icon and ui.icon "Icon" { sprite = o.icon, size = knob_size * 0.64 },

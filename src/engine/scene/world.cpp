@@ -36,6 +36,7 @@ World::World(WorldOptions options)
 World::~World() {
   quitting_ = true;
   // Last first: managers stand first, and others still talk to them while they go.
+  KillScene();
   while (!roots_.empty()) Kill(roots_.back()->Owner());
   while (!dormantRoots_.empty()) Kill(dormantRoots_.back()->Owner());
   sequences_->Sweep();

@@ -145,6 +145,8 @@ class World {
   void Kill(Component& component);
   void Kill(SceneObject& root);
   void KillDoomed();
+  /// All but what is kept across scenes.
+  void KillScene();
 
   static inline World* current_ = nullptr;
 

@@ -83,6 +83,15 @@ void World::LoadSceneNow(const std::string& name) {
   // Built first: bad content then leaves the present scene standing, and shared assets stay loaded.
   const std::vector<Ref<SceneObject>> newRoots = sceneSource_->BuildScene(name);
 
+  KillScene();
+  sceneName_ = name;
+  Awaken(newRoots);
+  sceneLoaded.Raise();
+  RunStarts();
+  KillDoomed();
+}
+
+void World::KillScene() {
   // By searching anew each time, since a dying object may make or release other roots.
   const auto isMortal = [](Transform* root) { return !root->Owner().persistent_; };
   for (;;) {
@@ -90,11 +99,6 @@ void World::LoadSceneNow(const std::string& name) {
     if (mortal == roots_.rend()) break;
     Kill((*mortal)->Owner());
   }
-  sceneName_ = name;
-  Awaken(newRoots);
-  sceneLoaded.Raise();
-  RunStarts();
-  KillDoomed();
 }
 
 void World::Doom(Component& component) { doomed_.emplace_back(component); }

@@ -64,7 +64,8 @@ void MobileControls::OnStart() {
   player_ = GameController::Instance()->Player();
   spiderInteraction_ = player_->Owner().GetInChildren<Spider::SpiderInteraction>();
   webController_ = WebController::Instance();
-  for (TouchButton* button : {toggleWebButton, bottomQuickBuildButton, topQuickBuildButton, deleteWebButton}) {
+  for (TouchButton* button :
+       {toggleWebButton, bottomQuickBuildButton, topQuickBuildButton, deleteWebButton}) {
     button->returnToInitialSprite = false;
   }
   UpdateUI();

@@ -55,7 +55,6 @@ class MobileControls : public Singleton<MobileControls> {
   void DeleteWeb();
   void Interact();
   void Pause();
-  void Emote(bool value);
 
   // Without multi-touch, a busy thumb's other buttons ignore stray touches.
   void OnJoystickMoveDown(bool pressed);

@@ -65,7 +65,6 @@ void MobileControls::Describe(Type<MobileControls>& type) {
       .Operation("DeleteWeb", &MobileControls::DeleteWeb)
       .Operation("Interact", &MobileControls::Interact)
       .Operation("Pause", &MobileControls::Pause)
-      .Operation("Emote", &MobileControls::Emote)
       .Operation("OnJoystickMoveDown", &MobileControls::OnJoystickMoveDown)
       .Operation("OnJoystickShootLookDown", &MobileControls::OnJoystickShootLookDown)
       .Operation("OnDragAreaDown", &MobileControls::OnDragAreaDown)

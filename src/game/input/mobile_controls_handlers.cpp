@@ -46,8 +46,15 @@ void MobileControls::ResetMobileLook() {
   Look().MobileJoystickLook(Vec2(0));
 }
 
-void MobileControls::Jump(bool value) { player_->MobileJump(value); }
-void MobileControls::Sprint(bool value) { player_->MobileSprint(value); }
+// A control lets go when its scene ends, and by then the spider may have gone with the ground it stood on.
+void MobileControls::Jump(bool value) {
+  if (player_) player_->MobileJump(value);
+}
+
+void MobileControls::Sprint(bool value) {
+  if (player_) player_->MobileSprint(value);
+}
+
 void MobileControls::ShootWeb(bool value) { webController_->MobileShootWeb(value); }
 void MobileControls::ToggleWeb() { webController_->MobileToggleWeb(); }
 void MobileControls::QuickBuild() { webController_->MobileQuickBuild(); }
@@ -55,7 +62,6 @@ void MobileControls::FixedAnchor() { webController_->MobileFixedAnchor(); }
 void MobileControls::MovingAnchor() { webController_->MobileMovingAnchor(); }
 void MobileControls::DeleteWeb() { webController_->MobileDeleteWeb(); }
 void MobileControls::Pause() { GameController::Instance()->PauseGame(); }
-void MobileControls::Emote(bool value) { Emotes::EmoteController::Instance()->MobileEmote(value); }
 
 void MobileControls::Interact() {
   if (InCutscene()) return;
@@ -82,7 +88,8 @@ void MobileControls::OnJoystickMoveDown(bool pressed) {
 }
 
 void MobileControls::OnJoystickShootLookDown(bool pressed) {
-  Guard({jumpButton, topQuickBuildButton, bottomQuickBuildButton, deleteWebButton, sprintButton, interactButton},
+  Guard({jumpButton, topQuickBuildButton, bottomQuickBuildButton, deleteWebButton, sprintButton,
+         interactButton},
         pressed);
 }
 

@@ -16,7 +16,8 @@ using Singletons::GameController;
 class ContinueButtonMobile : public Component {
   void OnCreate() override { button_ = Owner().Get<Button>(); }
   void OnEnable() override {
-    if (const auto controls = Singletons::MobileControls::Instance()) controls->SetCurrentContinueButton(button_);
+    if (const auto controls = Singletons::MobileControls::Instance())
+      controls->SetCurrentContinueButton(button_);
   }
 
   Ref<Button> button_;
@@ -42,7 +43,8 @@ class ShownInGameStates : public Component {
 
   void OnCreate() override { group_ = Owner().Get<CanvasGroup>(); }
   void OnFrame() override {
-    const bool shown = Time::Scale() > 0 && std::ranges::count(states, GameController::Instance()->State()) > 0;
+    const bool shown =
+        Time::Scale() > 0 && std::ranges::count(states, GameController::Instance()->State()) > 0;
     group_->blocksRaycasts = shown;
     group_->alpha = MoveTowards(group_->alpha, shown ? 1.0f : 0.0f, Time::UnscaledDelta() / kFadeTime);
   }

@@ -1,5 +1,6 @@
 // What the buttons do, and when they may.
 #include "game/core/game_controller.h"
+#include "game/input/mobile_controls.h"
 #include "game/spider/body_movement.h"
 #include "game/web/web_controller.h"
 
@@ -52,6 +53,7 @@ bool WebController::MayDelete() const { return IsPlaying() && !webActive_; }
 
 void WebController::OnShootWeb(const InputContext& context) {
   if (UsesMouse() || !canShootWebs_ || !IsPlaying()) return;
+  MobileControls::HideForHardwareInput();
   if (context.ReadFloat() <= kTriggerReleased) {
     shootWebPressed_ = false;
     ReleaseWeb();
@@ -63,14 +65,24 @@ void WebController::OnShootWeb(const InputContext& context) {
 
 void WebController::OnQuickBuild() {
   if (UsesMouse() || !MayQuickBuild()) return;
+  MobileControls::HideForHardwareInput();
   MobileQuickBuild();
 }
 
-void WebController::OnAttachFixedAnchor() { MobileFixedAnchor(); }
+void WebController::OnAttachFixedAnchor() {
+  if (MayPlaceAnchor()) MobileControls::HideForHardwareInput();
+  MobileFixedAnchor();
+}
 
-void WebController::OnAttachMovingAnchor() { MobileMovingAnchor(); }
+void WebController::OnAttachMovingAnchor() {
+  if (MayPlaceAnchor()) MobileControls::HideForHardwareInput();
+  MobileMovingAnchor();
+}
 
-void WebController::OnDeleteWeb() { MobileDeleteWeb(); }
+void WebController::OnDeleteWeb() {
+  if (MayDelete()) MobileControls::HideForHardwareInput();
+  MobileDeleteWeb();
+}
 
 void WebController::MobileShootWeb(bool value) {
   if (!canShootWebs_ || !IsPlaying()) return;

@@ -72,13 +72,6 @@ local function pushed(name, x, y)
   return center_x + x * reach, center_y - y * reach
 end
 
-local function back_button()
-  for _, name in ipairs { "BackButton", "Back" } do
-    if ui.is_shown(name) then return name end
-  end
-  error "no back button is shown"
-end
-
 --- Turns the camera by dragging across the middle of the screen, and starts over at the edge of that.
 local function dragging(pointer)
   local GAIN, DEGREES_ACROSS = 0.22, 312
@@ -135,7 +128,10 @@ function touch.press(control, down)
   local id = control == "shoot" and SHOOTING_THUMB or TAPPING_FINGER
   if not down then return finger(id) end
   touch_to_show_controls()
-  finger(id, ui.point(controls[control][3]))
+  local button = controls[control][3]
+  wait_until(function() return ui.is_shown(button) and find(button).Image.raycastTarget end, 0.3,
+    button .. " to be shown, and its thumb to be free")
+  finger(id, ui.point(button))
 end
 
 local function touch_at(x, y)
@@ -146,7 +142,7 @@ local function touch_at(x, y)
 end
 
 function touch.go_on() touch_at(on_screen(0.5, 0.4)) end
-function touch.back() ui.tap(back_button()) end
+function touch.back() ui.tap "Back" end
 
 function touch.emote(wheel, x, y)
   touch_to_show_controls()

@@ -128,8 +128,9 @@ end
 --- leaves the ground first.
 function steer.swing(target, done, options)
   options = options or {}
-  steer.shoot(target)
-  if options.jump then steer.jump() end
+  steer.aim_at(target)
+  if options.jump then steer.jump() end -- First: it is the same thumb that holds the web.
+  steer.shoot()
   wait_until(function()
     if options.toward then steer.toward(options.toward) end
     return done()
