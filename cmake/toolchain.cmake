@@ -1,4 +1,5 @@
 option(GOSSAMER_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(GOSSAMER_FUZZ "Let the fuzzer see which code an input reaches; only it can then be linked" OFF)
 
 find_program(CCACHE ccache)
 if(CCACHE)

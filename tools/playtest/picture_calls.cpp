@@ -1,3 +1,4 @@
+#include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "tools/playtest/playtest.h"
 
@@ -7,6 +8,10 @@ void Playtest::DefinePictureCalls() {
   Define("screenshot", 1, [this](Values arguments) {
     GetWorld().Get<Renderer>().Screenshot(FromValue<std::string>(arguments[0]));
     FailOnLoggedErrors();
+    return Value();
+  });
+  Define("resize", 2, [this](Values size) {
+    GetWorld().Get<Window>().Resize({FromValue<int>(size[0]), FromValue<int>(size[1])});
     return Value();
   });
   Define("pixels", 1, [this](Values arguments) {

@@ -1,10 +1,27 @@
 #include "tools/playtest/playtest.h"
 
+#include <malloc.h>
+
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/script/content.h"
 
+#ifdef __SANITIZE_ADDRESS__
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace Engine {
+namespace {
+
+size_t AllocatedBytes() {
+#ifdef __SANITIZE_ADDRESS__
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks + mallinfo2().hblkhd;
+#endif
+}
+
+}  // namespace
 
 Playtest::Playtest(WorldOptions options, int framesPerSecond)
     : options_(std::move(options)),
@@ -83,6 +100,7 @@ void Playtest::DefineClockCalls() {
     return Value();
   });
   Define("quitting", 0, [this](Values) { return Value(GetWorld().IsQuitting()); });
+  Define("allocated_bytes", 0, [](Values) { return ToValue(AllocatedBytes()); });
   Define("errors_of", 1, [](Values a) {
     const LogCapture log;
     FromValue<Function>(a[0])({});

@@ -106,6 +106,11 @@ IVec2 Window::Size() const {
   return glm::max(size, 1);
 }
 
+void Window::Resize(IVec2 size) {
+  firstSize_ = size;
+  if (window_) SDL_SetWindowSize(window_, size.x, size.y);
+}
+
 Vec4 Window::SafeArea() const {
   const Vec2 corner(hiddenMargins.x, hiddenMargins.y);
   return {corner, Vec2(Size()) - corner - Vec2(hiddenMargins.z, hiddenMargins.w)};

@@ -34,6 +34,8 @@ class Window : public Service {
 
   /// In pixels.
   IVec2 Size() const;
+  /// As the player would by dragging its edge.
+  void Resize(IVec2 size);
   /// The part that no notch or rounded corner hides: x, y from the top left, width and height, in pixels.
   Vec4 SafeArea() const;
   /// Pixels hidden at the left, top, right and bottom.

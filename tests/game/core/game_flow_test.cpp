@@ -1,25 +1,11 @@
-#include <malloc.h>
-
 #include <fstream>
 
 #include "game/core/singleton.h"
 #include "tests/support/world_test.h"
 #include "tools/playtest/playtest.h"
 
-#ifdef __SANITIZE_ADDRESS__
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
 namespace Scripts {
 namespace {
-
-size_t AllocatedBytes() {
-#ifdef __SANITIZE_ADDRESS__
-  return __sanitizer_get_current_allocated_bytes();
-#else
-  return mallinfo2().uordblks + mallinfo2().hblkhd;
-#endif
-}
 
 TEST(GameFlow, FiftySceneChangesLeaveOneOfEachManagerAndNoGrowth) {
   Playtest play;
@@ -27,9 +13,9 @@ TEST(GameFlow, FiftySceneChangesLeaveOneOfEachManagerAndNoGrowth) {
               [](Values) { return Value((ContentFolder() / "../tests/play/scenes/hazards.lua").string()); });
   play.Run(R"(
     start(hazards())
-    function there_and_back(times)
+    local function there_and_back(times)
       for _ = 1, times do
-        for _, next_scene in ipairs { "Workshop", hazards() } do
+        for _, next_scene in ipairs { "MainMenu", hazards() } do
           local scenes, left = find("SceneController").SceneController, scene()
           scenes:LoadScene(next_scene)
           wait_until(function() return scene() == next_scene end, 1)
@@ -38,14 +24,13 @@ TEST(GameFlow, FiftySceneChangesLeaveOneOfEachManagerAndNoGrowth) {
         end
       end
     end
-    there_and_back(5))");
-  const size_t before = AllocatedBytes();
-  play.Run(R"(
+    there_and_back(5)
+    local before = allocated_bytes()
     there_and_back(20)
     for _, manager in ipairs { "Settings", "Music", "Scene", "Game", "Camera" } do
       assert(#find_all(manager .. "Controller") == 1, manager)
-    end)");
-  EXPECT_LT(AllocatedBytes(), before + 512 * 1024);
+    end
+    assert(allocated_bytes() < before + 512 * 1024, allocated_bytes() - before))");
 }
 
 TEST(GameFlow, AMissingSceneIsAnErrorThatLeavesTheGamePlayable) {
