@@ -39,5 +39,18 @@ return DialogueBook {
   },
   play.conversation "Workshop/Fritz" {
     Fritz("I'm not plotting anything. My hands are just cold.", "Ich hecke gar nichts aus. Ich habe nur kalte Hände."),
+    choose {
+      option("Race you!", "Wettrennen?") {
+        run "SetGameState('Cutscene'); PlaySound('event:/game/general/race_start')",
+        Fritz("Done. Twice round the island in {FormatTime(75.5)}. You must have blinked.",
+              "Fertig. Zweimal um die Insel in {FormatTime(75.5)}. Du hast wohl geblinzelt.", "PerformEmotePlayer('No', true)"),
+        run "SetGameState('Dialogue')",
+      },
+      option("Come along.", "Komm mit.") { run "StartFollowing(true)" },
+      option("Wait here.", "Warte hier.") { run "StartFollowing(false)" },
+      option("Buzz off!", "Schwirr ab!") {
+        Fritz("Well! I shall never speak to you again.", "Also! Mit dir rede ich nie wieder.", "SetCanInteract(false)"),
+      },
+    },
   },
 }

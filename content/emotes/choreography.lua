@@ -50,13 +50,13 @@ return {
   },
   {
     name = "Applause", icon = "thumb_up", title = { "Applause", "Applaus" }, seconds = 2.5,
-    both = merge(alternate(0.25, 0.11, 12, { 0.75, -0.05, 0.9 }, { 0.1, 0.05, 1.05 }), hold(1.75, 2.15, 1.1, 1.1, 0.5)),
+    both = merge(alternate(0.25, 0.11, 12, { 0.9, -0.4, 0.7 }, { 0.1, -0.4, 0.95 }), hold(1.75, 2.15, 1.1, 1.1, 0.5)),
     sit = true, hop = alternate(1.6, 0.15, 4, { 0, 0, 0 }, { 0, 0.25, 0 }), happy = { { 0.3, 1.55 } }, mouth = { { 1.6, 2.2 } },
     cues = { { 0.33, "PlayApplauseClapSound" }, { 1.55, "PlayApplauseCheerSound" } },
   },
   {
     name = "Celebrate", icon = "cake", title = { "Party", "Party" }, seconds = 3.1,
-    both = merge(hold(0.35, 0.75, 0.36, -0.15, 1), { { 0.95, 0.36, -0.55, 0.9 }, { 1.15, 0.5, 1.4, 0.6, "OutCubic" } },
+    both = merge(hold(0.35, 0.75, 0.3, -0.5, 1), { { 0.95, 0.3, -0.7, 0.9 }, { 1.15, 0.5, 1.4, 0.6, "OutCubic" } },
       alternate(1.45, 0.2, 7, { 1.4, 0.7, 0.4 }, { 0.9, 1.35, 0.4 })),
     sit = true, hop = merge({ { 0.75, 0, 0, 0 }, { 0.95, 0, -0.2, 0 } }, alternate(1.15, 0.25, 7, { 0, 0.35, 0 }, { 0, -0.05, 0 })),
     tail = alternate(1.3, 0.2, 7, { 0, 24, 0 }, { 0, -24, 0 }), happy = { { 1.4, 2.7 } }, mouth = { { 1.1, 2.6 } },
@@ -98,7 +98,7 @@ return {
     both = alternate(0.3, 0.45, 5, { 1.5, 0.7, 0.3 }, { 1.3, 1, 0.3 }),
     hop = orbit(0.3, 1.8, 3, function(c, s) return 0.34 * c, 0.2, 0.34 * s end),
     tilt = orbit(0.3, 1.8, 3, function(c, s) return -12 * s, 0, 12 * c end), happy = { { 0.4, 2.1 } },
-    props = { Hoop = { 0.25, 2.15, path = orbit(0.3, 1.8, 3, function(c, s) return -0.3 * c, -0.3, -0.45 - 0.3 * s end) } },
+    props = { Hoop = { 0.25, 2.15, path = orbit(0.3, 1.8, 3, function(c, s) return -0.3 * c, -0.5, -0.45 - 0.3 * s end) } },
     cues = { { 0.3, "PlayCircleSound" }, { 1.2, "PlayCircleSound" } },
   },
   {
@@ -122,7 +122,7 @@ return {
   },
   {
     name = "OmNomNom", icon = "restaurant", title = { "Snack", "Naschen" }, seconds = 3.4,
-    right = merge({ { 0.25, 1, -0.2, -0.5 } }, hold(0.5, 0.95, 0.9, 0.45, 0.8), alternate(1.2, 0.135, 7, { 0.34, -0.3, 0.72 }, { 0.4, -0.36, 0.9 }),
+    right = merge({ { 0.25, 1, -0.2, -0.5 } }, hold(0.5, 0.95, 1.55, 0.35, 0.5), alternate(1.2, 0.135, 7, { 0.34, -0.3, 0.72 }, { 0.4, -0.36, 0.9 }),
       alternate(2.35, 0.18, 4, { -0.25, -0.16, 0.62 }, { 0.4, -0.16, 0.56 })),
     sit = true, head = merge(hold(0.55, 0.95, -6, 26, 0), alternate(1.2, 0.135, 7, { 12, 0, 0 }, { -6, 0, 0 })),
     mouth = { { 0.55, 1.2 }, { 1.33, 1.47 }, { 1.6, 1.74 } }, happy = { { 1.25, 3 } },

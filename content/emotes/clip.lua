@@ -10,7 +10,7 @@
 --
 -- A rig gives `head` and the right `hand` at rest, the way its `elbow` points, and whether it is `upright` already.
 local ZERO = vec(0, 0, 0)
-local SIT_LIFT, SIT_TILT, RAISED_ELBOW = vec(0, 0.22, 0), vec(-18, 0, 0), vec(1, -0.5, -0.4)
+local SIT_LIFT, SIT_TILT, RAISED_ELBOW = vec(0, 0.22, 0), vec(-18, 0, 0), vec(1, -0.15, -0.35)
 local EASE_IN, POP = 0.3, 0.16
 
 local function mirrored(point, side) return vec(point.x * side, point.y, point.z) end

@@ -26,8 +26,8 @@ local prop_material = Material { gloss = 0.4 }
 local function effects(head)
   local function effect(name, offset, fields) return object(name) { at = head + vec(offset), ParticleSystem(fields) } end
   return {
-    effect("Hearts", { 0, 0.7, 0.6 }, {
-      texture = sprites.heart, burst = 5, rate = 7, duration = 0.9, extent = 0.5, spread = 65, speed = { 1.4, 2.6 }, drag = 1, gravity = -0.8,
+    effect("Hearts", { 0, 0.4, 0.2 }, {
+      texture = sprites.heart, burst = 5, rate = 7, duration = 0.9, shape = "Ring", extent = { 1, 0, 0.6 }, spread = 65, speed = { 1.4, 2.6 }, drag = 1, gravity = -0.8,
       lifetime = { 1.1, 1.6 }, size = { 0.3, 0.55 }, wander = 0.15, sizeOverLife = { 0.3, 1, 1, 0.9 }, colors = { "#ff4f7b", "#ff8fb8" },
     }),
     effect("Crumbs", { 0, -0.2, 0.75 }, {

@@ -21,7 +21,7 @@ local function limb_meshes(upper, lower, tip)
     tip = tip,
   }
 end
-local arm = limb_meshes(0.48, 0.52, SphereMesh { radius = 0.14, detail = 3, color = CREAM })
+local arm = limb_meshes(0.52, 0.58, SphereMesh { radius = 0.14, detail = 3, color = CREAM })
 local leg = limb_meshes(0.7, 0.95, SphereMesh { radius = 0.12, detail = 3, scale = { 1, 1, 1.2 }, color = CREAM })
 
 local function limb(name, at, meshes, bend, material)

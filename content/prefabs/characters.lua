@@ -16,7 +16,7 @@ end
 
 local function volume(radius, size) return SphereCollider { radius = radius / size, center = { 0, 1, 0 }, isTrigger = true } end
 
-local function talking(o, name, size)
+local function talking(o, size)
   return object "Talk" {
     layer = "Trigger", volume(2.4 + size, size),
     InteractableDialogue {
@@ -24,7 +24,7 @@ local function talking(o, name, size)
       defaultButton = ref "DefaultButton", mobileButton = ref "MobileButton",
       onInteractEvent = call(ref ".", "ConversationTrigger.Start"),
     },
-    ConversationTrigger { conversation = o.talk, conversant = ref(name), condition = o.condition, onStart = o.on_talk, onEnd = o.on_talked },
+    ConversationTrigger { conversation = o.talk, conversant = ref "..", condition = o.condition, onStart = o.on_talk, onEnd = o.on_talked },
   }
 end
 
@@ -64,6 +64,8 @@ local function movement(o, size)
     -- A walker counts as back on its path within three units of it.
     minFollowDistance = o.path and 2.6 or 1.6 + 2 * size,
     movementSpeed = o.speed or o.path and (o.follows and 5 or 3) or 7.5,
+    -- A fall into the water makes it forget whom it followed.
+    onRespawn = o.path and call(ref "Company", "NPC.SetFollowTarget", ref "Waypoint"),
   }, o.movement)
 end
 
@@ -73,7 +75,7 @@ local function character(make_look, default_size)
     local look = make_look(o, worn(o.wear))
     local animators = each(look.idle, function(clip) return Animator { { name = "Idle", clip = clip }, speed = 0.85 + #name % 7 * 0.05 } end)
     return merge(spider.parts { size = size, look = look, movement = movement(o, size) }, {
-      animators, company(o, size), o.talk and talking(o, name, size), signs(o, look.top, size),
+      animators, company(o, size), o.talk and talking(o, size), signs(o, look.top, size),
     })
   end)
   return function(name)

@@ -2,6 +2,7 @@
 #include "game/core/game_controller.h"
 #include "game/input/mobile_controls.h"
 #include "game/spider/body_movement.h"
+#include "game/wardrobe/emote_controller.h"
 #include "game/web/web_controller.h"
 
 namespace Scripts::Singletons {
@@ -37,6 +38,8 @@ void WebController::OnDisable() {
 }
 
 bool WebController::MayShoot() const {
+  const Emotes::EmoteController* emotes = Emotes::EmoteController::Instance();
+  if (emotes && emotes->OpenEmoteWheel()) return false;
   const MovementState state = bodyMovement_->State();
   return !webActive_ && state != MovementState::ResetLegs && state != MovementState::Emote;
 }
