@@ -41,6 +41,7 @@ void WalkingNPC::OnFrame() {
 void WalkingNPC::OnTriggerEnter(Collider& other) {
   if (IgnoreCollision(other)) return;
   StopSequence(exitSequence_);
+  isReturningToPath_ = false;
   if (interactionType == InteractionType::DIALOGUE) {
     StartLookingAtPlayer();
   } else {
@@ -74,6 +75,7 @@ void WalkingNPC::FindClosestPointOnPath() {
   const auto closest =
       std::ranges::min_element(points_, {}, [&](Vec3 point) { return glm::distance(point, here); });
   if (closest == points_.end()) return;
+  StopSplineFollower();
   splineFollower->SetPercent(splineComputer_->PercentOfPoint(static_cast<size_t>(closest - points_.begin())));
   waypointTransform_->SetPosition(*closest);
   SetFollowTarget(waypointTransform_);

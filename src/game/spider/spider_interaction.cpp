@@ -84,7 +84,8 @@ void SpiderInteraction::OnTriggerExit(Collider& other) {
   if (!interactable || !IsPlayer()) return;
   interactable->ShowInteractionPrompt(*this, false);
   RemoveInteractable(*interactable);
-  // A character changes its prompt only during play, and would keep it up after a respawn took the player away.
+  // A character changes its prompt only during play, and would keep it up after a respawn took the player
+  // away.
   if (auto* partner = dynamic_cast<Interactable::InteractableDialogue*>(interactable)) partner->Reset();
 }
 
