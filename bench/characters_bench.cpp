@@ -9,10 +9,10 @@ BENCH(Characters) {
   playtest.Run(R"(start("Workshop") wait(0.5))");
   const double before = Bench::MedianMilliseconds(200, [&] { playtest.RunFrame(); });
   playtest.Run(R"(
-    spawn [[
+    spawn [=[
       local characters, kinds = import "prefabs/characters", { "ant", "bee", "fly", "spider", "baby" }
       return each(20, function(i) return characters[kinds[i % 5 + 1]]("Idler") { at = { 0, 0, -10 - 3 * i } } end)
-    ]]
+    ]=]
     wait(0.5)
   )");
   const double after = Bench::MedianMilliseconds(200, [&] { playtest.RunFrame(); });

@@ -22,7 +22,7 @@ local function bob(height, times, seconds) return swing("Sway", "localPosition",
 local OPEN, SHUT = { 1, 1, 1 }, { 1, 0.1, 1 }
 idle.blink = loop {
   {
-    object = "Eyes", member = "localScale",
+    object = "OpenEyes", member = "localScale",
     { 1.9, OPEN }, { 1.97, SHUT }, { 2.08, OPEN }, { 5.2, OPEN }, { 5.27, SHUT }, { 5.38, OPEN }, { 5.45, SHUT }, { 5.56, OPEN },
   },
   duration = 7,

@@ -73,7 +73,8 @@ local function character(make_look, default_size)
   local body = prefab(function(o, name)
     local size = o.size or default_size
     local look = make_look(o, worn(o.wear))
-    local animators = each(look.idle, function(clip) return Animator { { name = "Idle", clip = clip }, speed = 0.85 + #name % 7 * 0.05 } end)
+    local tempo = 0.85 + (#name + name:byte(1) + 3 * name:byte(-1) + name:byte(#name // 2 + 1)) % 13 * 0.025 -- So that no two blink together.
+    local animators = each(look.idle, function(clip) return Animator { { name = "Idle", clip = clip }, speed = tempo } end)
     return merge(spider.parts { size = size, look = look, movement = movement(o, size) }, {
       animators, company(o, size), o.talk and talking(o, size), signs(o, look.top, size),
     })

@@ -111,3 +111,14 @@ steer.hold(0, 1)
 wait(0.4)
 steer.release()
 assert(is_playing() and performing() == "Idle")
+
+-- A slot without an emote, confirmed while the button is still held, leaves nothing open.
+find("EmoteWheel1").EmoteWheel.emotes[1].emoteName = ""
+key("1", true)
+wait(0.1)
+mouse(at(0))
+wait(0.1)
+sounds()
+controller:SelectEmote()
+wait(0.1)
+assert(is_playing() and heard "ui/back" and not ui.is_shown "CancelEmote")
