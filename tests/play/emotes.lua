@@ -62,9 +62,13 @@ pad("dpup", 0)
 assert(performing() == "Kiss" and not heard "jump")
 finish()
 
--- By touch: open, switch, choose.
-controller:MobileEmote(true)
+-- By touch, which first has to bring the buttons back: open, switch, choose.
+finger(0, at(90))
 wait(0.1)
+finger(0)
+wait(0.5)
+ui.tap "EmoteButton"
+assert(game.State == "SelectEmote")
 ui.tap "SwitchWheel"
 finger(0, at(270))
 wait(0.1)

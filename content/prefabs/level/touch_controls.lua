@@ -63,7 +63,7 @@ local left = ui.group "LeftHand" {
     SchemeFilter { schemes = { "Touch" }, objects = { ref "Reach" } },
     ui.veil "Reach" { color = theme.clear, size = { 900, 820 }, pos = { 20, 0 } },
   },
-  left_button("EmoteButton", 122, { color = tinted.orange, icon = "mood", beckons() }),
+  left_button("EmoteButton", 122, { color = tinted.orange, icon = "mood", on_press = on "Emote", beckons() }),
   left_button("ToggleWebButton", 88, { color = tinted.violet, icon = "web", on_down = on "ToggleWeb", marker "ToggleWebActive", beckons() }),
   left_button("MovingAnchorButton", 18, {
     color = tinted.sky, icon = "moving_anchor", on_down = on "MovingAnchor", marker "MovingAnchorActive", key_cap "Player/MovingAnchor",

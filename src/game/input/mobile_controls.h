@@ -54,6 +54,7 @@ class MobileControls : public Singleton<MobileControls> {
   void MovingAnchor();
   void DeleteWeb();
   void Interact();
+  void Emote(bool value);
   void Pause();
 
   // Without multi-touch, a busy thumb's other buttons ignore stray touches.

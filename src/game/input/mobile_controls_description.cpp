@@ -64,6 +64,7 @@ void MobileControls::Describe(Type<MobileControls>& type) {
       .Operation("MovingAnchor", &MobileControls::MovingAnchor)
       .Operation("DeleteWeb", &MobileControls::DeleteWeb)
       .Operation("Interact", &MobileControls::Interact)
+      .Operation("Emote", &MobileControls::Emote)
       .Operation("Pause", &MobileControls::Pause)
       .Operation("OnJoystickMoveDown", &MobileControls::OnJoystickMoveDown)
       .Operation("OnJoystickShootLookDown", &MobileControls::OnJoystickShootLookDown)

@@ -9,6 +9,7 @@
 #include "game/input/mobile_controls.h"
 #include "game/spider/body_movement.h"
 #include "game/spider/spider_interaction.h"
+#include "game/wardrobe/emote_controller.h"
 #include "game/web/web_controller.h"
 
 namespace Scripts::Singletons {
@@ -61,6 +62,7 @@ void MobileControls::QuickBuild() { webController_->MobileQuickBuild(); }
 void MobileControls::FixedAnchor() { webController_->MobileFixedAnchor(); }
 void MobileControls::MovingAnchor() { webController_->MobileMovingAnchor(); }
 void MobileControls::DeleteWeb() { webController_->MobileDeleteWeb(); }
+void MobileControls::Emote(bool value) { Emotes::EmoteController::Instance()->MobileEmote(value); }
 void MobileControls::Pause() { GameController::Instance()->PauseGame(); }
 
 void MobileControls::Interact() {

@@ -5,6 +5,7 @@
 #include "engine/scene/type.h"
 #include "game/camera/camera_controller.h"
 #include "game/core/game_controller.h"
+#include "game/input/mobile_controls.h"
 #include "game/spider/body_movement.h"
 #include "game/wardrobe/emote_wheel.h"
 #include "game/wardrobe/spider_emotes.h"
@@ -90,6 +91,7 @@ std::array<EmoteWheel*, EmoteController::kWheelCount> EmoteController::Wheels() 
 }
 
 void EmoteController::OnWheelButton(size_t wheel, const InputContext& context) {
+  Singletons::MobileControls::HideForHardwareInput();
   held_[wheel] = context.ReadButton();
 }
 

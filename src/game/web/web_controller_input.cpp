@@ -16,6 +16,11 @@ constexpr float kTriggerReleased = 0.2f;
 
 bool IsPlaying() { return GameController::Instance()->State() == GameController::GameState::Running; }
 
+bool WheelIsOpen() {
+  const Emotes::EmoteController* emotes = Emotes::EmoteController::Instance();
+  return emotes && emotes->OpenEmoteWheel();
+}
+
 /// With a mouse, the on-screen controls shoot and quick-build.
 bool UsesMouse() { return GameController::Instance()->InputIsKeyboardMouse(); }
 
@@ -38,14 +43,13 @@ void WebController::OnDisable() {
 }
 
 bool WebController::MayShoot() const {
-  const Emotes::EmoteController* emotes = Emotes::EmoteController::Instance();
-  if (emotes && emotes->OpenEmoteWheel()) return false;
+  if (WheelIsOpen()) return false;
   const MovementState state = bodyMovement_->State();
   return !webActive_ && state != MovementState::ResetLegs && state != MovementState::Emote;
 }
 
 bool WebController::MayQuickBuild() const {
-  return MayPlaceAnchor() && bodyMovement_->State() == MovementState::Walking;
+  return MayPlaceAnchor() && !WheelIsOpen() && bodyMovement_->State() == MovementState::Walking;
 }
 
 bool WebController::MayPlaceAnchor() const {
