@@ -11,6 +11,7 @@ local function rolling(on)
   return {
     call(ref "Stage", "SetActive", on), call(ref "MainCamera", "Camera.enabled", not on),
     call(on and "GameController.StartCutscene" or "GameController.EndCutscene"),
+    call(ref "Player", "BodyMovement.ResetInput"), -- Or a held stick would walk it on unseen.
   }
 end
 

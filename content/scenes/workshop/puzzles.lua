@@ -29,6 +29,10 @@ return object "Puzzles" {
   elements.fireworks "Fireworks" { at = { 60, 0, -64 }, active = false },
   floating.raft "Raft" { at = { 40, -2.5, -150 }, tether = 60 },
 
+  -- The race borrows the towers of the web quarter.
+  puzzles.lever "RaceLever" { at = { 16, 0, 36 }, color = palette.teal, on_activate = call "RaceController.ActivateRace" },
+  race "Race" { respawn = { 30, 12, 28 }, rings = { { 30, 16, 38 }, { 30, 15, 50 }, { 30, 19, 61 } } },
+
   cutscene "Tour" {
     at = { 74, 0, -54 }, trigger = 3, seconds = 4,
     track = { { 0, 6, -8 }, { -20, 14, -4 }, { -50, 12, 4 } }, look = { { -10, 4, 30 }, { -50, 5, 36 } },

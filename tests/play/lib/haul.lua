@@ -1,0 +1,34 @@
+-- Works the held web with the gamepad.
+local steer = include "lib/steer"
+local haul = {}
+
+function haul.shoot_at(point)
+  steer.aim_at(point)
+  pad("righttrigger", 1)
+  wait(0.05)
+  assert(find("WebController").WebController.WebActive, "no web took hold at " .. tostring(point))
+end
+
+function haul.let_go()
+  pad("righttrigger", 0)
+  wait(0.05)
+end
+
+--- Shoots, and holds on until `done()`.
+function haul.pull(point, done, what)
+  haul.shoot_at(point)
+  wait_until(done, 4, what)
+  haul.let_go()
+end
+
+--- The last words of the sounds started since they were last asked for, with their counts.
+function haul.heard()
+  local counts = {}
+  for _, path in ipairs(sounds()) do
+    local name = path:match "[^/]+$"
+    counts[name] = (counts[name] or 0) + 1
+  end
+  return counts
+end
+
+return haul

@@ -1,0 +1,48 @@
+-- The race between the towers: opened by its lever, lost by landing, won by swinging.
+local steer, haul = include "lib/steer", include "lib/haul"
+start "Workshop"
+wait(0.5)
+local player, game, race = steer.player(), find("GameController").GameController, find("Race").RaceController
+local function variable(name) return service("DialogueSystem"):Variable(name) end
+local function shown() 
+  local rings = ""
+  for _, ring in ipairs(find("Rings").children) do rings = rings .. (ring.active and "o" or ".") end
+  return rings
+end
+local function run_to_start()
+  steer.aim_at(vec(30, 30, 50))
+  steer.toward(vec(0, 0, 1))
+  wait_until(function() return race.state == "Running" end, 2, "the start")
+end
+
+assert(race.state == "Inactive" and shown() == "...")
+local arm = find("RaceLever").RotationLever.lever.object
+steer.place(vec(16, 0.5, 24))
+haul.pull(arm.position + arm.up * 5.1, function() return race.state == "Active" end, "the lever")
+assert(shown() == "o..")
+
+steer.place(find("Race/Respawn").position)
+run_to_start()
+assert(shown() == ".oo" and race.checkpointCounter == 1 and find("Clock").active)
+steer.release()
+steer.jump()
+wait_until(function() return race.state == "Active" end, 4, "the landing")
+assert(game.State == "Respawn" and variable "Race.Finished" == false and shown() == "o.." and not find("Clock").active)
+wait_until(function() return game.State == "Running" end, 3, "the fade")
+wait(0.5)
+assert(player.position:distance(find("Race/Respawn").position) < 0.6 and race.state == "Active")
+assert(haul.heard().quest_progress_decrement == 1)
+
+run_to_start()
+local started = now()
+steer.jump()
+wait(0.3)
+pad("righttrigger", 1)
+wait_until(function() return race.state == "Active" end, 4, "the finish")
+local heard = haul.heard()
+assert(variable "Race.Finished" == true and math.abs(variable "Race.TimePlayer" - (now() - started)) < 0.05)
+assert(heard.quest_complete == 1 and heard.quest_progress_increment == 3 and shown() == "o..")
+haul.let_go()
+steer.release()
+wait_until(function() return steer.state() == "Walking" end, 3, "the last landing")
+assert(game.State == "Running" and variable "Race.Finished" == true)
