@@ -5,6 +5,7 @@ return {
   layers = {
     "Default", "Ground", "Water", "Player", "Spider", "Movable", "WebbedObject", "WebJoint", "WebThread",
     "Trigger", "Decoration", "Wardrobe", "UI", "WaterSurface", "Feet", "Terrain",
+    "Door", -- Solid, and a hold for webs, but too smooth to climb: it would take the spider underground.
   },
 
   -- Started in this order.
@@ -16,7 +17,7 @@ return {
       passesThrough = {
         Decoration = "Everything",
         UI = "Everything",
-        Ground = "Ground", -- Plates and doors sink into the scenery.
+        Ground = "Ground", -- Plates sink into the scenery.
         WaterSurface = "Everything", -- Only the probes of a spider that walks on water feel it.
         Spider = { "Spider", "Player" },
         WebJoint = { except = { "Water", "Trigger" } },

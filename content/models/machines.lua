@@ -147,6 +147,13 @@ machines.door = once(function(width, height, color)
   }
 end)
 
+--- Its top is a ridge, so that a rising door tips off whatever is on it.
+machines.door_solid = once(function(width, height)
+  return ExtrudedMesh {
+    { -1.2, 0 }, { 1.2, 0 }, { 1.2, height - 2.2 }, { 0, height }, { -1.2, height - 2.2 }, depth = width + 0.6, bevel = 0, rotation = 90,
+  }
+end)
+
 --- Posts and a beam at `top`, with a pulley on its front.
 machines.gallows = once(function(width, top)
   local x = width / 2 + 0.9

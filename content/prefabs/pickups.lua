@@ -1,5 +1,6 @@
 -- Coins, collectibles, checkpoints and baby spiders; docs/world.md lists their options.
 local treasures, palette, effects = import "models/treasures", import "models/palette", import "prefabs/effects"
+local overhead = import "prefabs/characters/overhead"
 
 local pickups = {}
 
@@ -69,7 +70,7 @@ pickups.collectible = prefab(function(o)
       effects.twinkle(color, 1.8), object "Halo" { effects.halo(color, 7) },
     },
     object "Stars" { at = { 0, 2.4, 0 }, effects.stars(color, { burst = 24 }) },
-    object "Prompt" { object "DefaultButton" {}, object "MobileButton" {} },
+    object "Overhead" { at = { 0, 4.2, 0 }, overhead.prompt "pan_tool" },
   }
 end)
 
@@ -94,13 +95,12 @@ pickups.checkpoints = prefab(function()
   }
 end)
 
---- A copy of `baby` at each of `places`, made when the level loads.
+--- A baby spider with the options `baby` at each of `places`, made when the level loads.
 pickups.nursery = prefab(function(o)
-  local baby = o.baby or import("prefabs/spider").walker "Baby" { active = false, size = 0.45, movement = { playerInteraction = "LookAt" } }
   return {
     BabySpiderSpawner { babySpiderPrefab = ref "Baby", spawnPositions = ref "Places" },
     object "Places" { each(o.places, function(place, i) return object "Place" { at = place, rotation = i * 137 } end) },
-    baby,
+    import("prefabs/characters").baby "Baby" (merge(o.baby, { active = false })),
   }
 end)
 

@@ -78,6 +78,7 @@ props.pot = prefab(function(o)
       collisionSound = ref "Clink", breakSound = ref "Smash",
     },
     noise("Clink", "pot_hit"), noise("Smash", "pot_break"), each(5, shard),
+    floating.floats { mass = 0.7, points = floating.corners(0.8, -0.3, 0.8), draught = 0.6 },
     pickups.coin "CoinInside" { active = false },
     object "Dust" {
       active = false,

@@ -18,7 +18,8 @@ end
 --- One call or a list of them, as a list.
 local function calls(given) return given and given.member and { given } or given end
 
---- A switch's events. Levers say at the start that they are off, so `Off` only sounds once it was on.
+--- A switch's events. Levers say at the start that they are off, which must be silent: so `Off` sounds by
+--- being activated, and switching on is what arms it.
 local function switch_events(o)
   return {
     OnActivate = merge({
@@ -97,7 +98,7 @@ end)
 --- A plate on a spring. `load` is the mass that presses it: the spider is 1 and a crate 1.5.
 puzzles.weight_button = prefab(function(o)
   local color, GRAVITY, THRESHOLD = o.color or palette.orange, 28, 0.15
-  local spring = (o.load or 0.4) * GRAVITY / THRESHOLD
+  local spring = (o.load or 0.3) * GRAVITY / THRESHOLD
   return {
     WeightButton(merge({ button = ref "Plate" }, switch_events(o))),
     object "Apron" (merge(scenery(machines.apron, "Stone"), { object "Studs" { MeshRenderer { mesh = machines.apron_studs(color) } } })),
@@ -131,9 +132,9 @@ puzzles.sliding_door = prefab(function(o, name)
     },
     object "Doorway" (scenery(machines.doorway(width, height, color), "Stone", mossy)),
     object "Leaf" {
-      layer = "Ground", tag = tag,
-      MeshRenderer { mesh = machines.door(width, height, color), material = shiny }, EnvironmentMaterial { mat = "Stone" },
-      BoxCollider { size = { width + 0.6, height, 1.8 }, center = { 0, height / 2, 0 } }, Rigidbody { isKinematic = true },
+      layer = "Door", tag = tag,
+      MeshRenderer { mesh = machines.door(width, height, color), material = shiny }, Rigidbody { isKinematic = true },
+      MeshCollider { mesh = machines.door_solid(width, height), friction = 0 },
     },
     stop("Top", height + 0.3, { onExit = fire "Dust" }),
     stop("Bottom", -height - 0.3, { onEnter = merge({ fire "Dust" }, calls(o.on_open)) }),

@@ -54,6 +54,19 @@ steer.place(vec(18, 0.5, -22))
 wait(1.5)
 steer.walk_to({ 18, 0, -8 }, { seconds = 3 })
 
+-- A door that closes under the spider tips it off, and one that opens doesn't take it underground.
+local player = steer.player()
+steer.place(vec(18, 0.5, -14.2))
+door:CloseDoor()
+wait(3)
+steer.toward(vec(0, 0, 1))
+wait(1.5)
+steer.release()
+assert(player.position.z < -15 and player.position.y < 1, tostring(player.position))
+door:OpenDoor()
+wait(2)
+assert(player.position.y > -0.1)
+
 -- A sprung slider gives the player the seconds it promises.
 local sprung = spawn [[return import("prefabs/puzzles").slide_lever "Sprung" { at = { 0, 0, -30 }, returns = 6 }]].TranslationLever
 steer.place(vec(0, 0.5, -45))

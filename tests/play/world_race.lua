@@ -4,7 +4,7 @@ start "Workshop"
 wait(0.5)
 local player, game, race = steer.player(), find("GameController").GameController, find("Race").RaceController
 local function variable(name) return service("DialogueSystem"):Variable(name) end
-local function shown() 
+local function shown()
   local rings = ""
   for _, ring in ipairs(find("Rings").children) do rings = rings .. (ring.active and "o" or ".") end
   return rings
@@ -46,3 +46,12 @@ haul.let_go()
 steer.release()
 wait_until(function() return steer.state() == "Walking" end, 3, "the last landing")
 assert(game.State == "Running" and variable "Race.Finished" == true)
+
+-- Two of the player's colliders that enter a ring together count once; going under loses the race.
+spawn [[return object "Twin" { at = { 30, 16, 38 }, tag = "Player", Rigidbody { isKinematic = true }, SphereCollider {}, SphereCollider {} }]]
+wait(0.1)
+assert(race.state == "Running" and race.checkpointCounter == 1)
+find("Twin"):Destroy()
+player.BodyMovement:Respawn(vec(0, 1, -200), 0)
+wait_until(function() return race.state == "Active" end, 1, "the splash")
+assert(variable "Race.Finished" == false)

@@ -17,8 +17,8 @@ local function tail(name, color, size, y)
   return ui.image(name) { anchor = "bottom", pivot = "center", pos = { 0, y }, size = size, radius = 7, rotation = { 0, 0, 45 }, color = color }
 end
 
---- Shown while the player can talk to it.
-function overhead.prompt()
+--- Shown while the player can talk to it, or do what another `icon` shows.
+function overhead.prompt(icon)
   return sign("Prompt", {
     active = false, size = { 240, 110 },
     content = ui.group "Pop" {
@@ -32,7 +32,7 @@ function overhead.prompt()
           fit = "width", size = { 0, 60 }, spacing = 12,
           SchemeFilter { schemes = { "KeyboardAndMouse", "Gamepad" }, objects = { ref "Key" } },
           ui.label "Key" { raw = "<style=Player/Interact>", fontSize = 42, fit = "width" },
-          ui.icon "Talk" { sprite = "textsms", color = theme.violet, size = 52 },
+          ui.icon "Talk" { sprite = icon or "textsms", color = theme.violet, size = 52 },
         },
       },
     },

@@ -52,7 +52,7 @@ local ringed_bead = MergedMesh {
 
 return object "WebController" {
   WebController {
-    whatCanBeWebbed = { "Default", "Ground", "Movable", "WebbedObject" },
+    whatCanBeWebbed = { "Default", "Ground", "Door", "Movable", "WebbedObject" },
     whatIsWeb = "WebThread", whatIsWebJoint = "WebJoint",
     raycastMaxRadius = 1.2, rayCastStepAmount = 3, midAirAimingRaycastRadiusFactor = 3, webJointFavorDistance = 1.5,
     minBuildDistance = 2, webTargetSize = { 0.25, 0.55, 0.85, 1.1 },
