@@ -9,7 +9,7 @@ local GRAVITY = 28
 function floating.floats(o)
   return {
     FloatingObject {
-      floaterContainer = ref "Floaters", waterSplashSound = ref "Splash",
+      floaterContainer = ref "Floaters", waterSplashSound = ref "SplashSound",
       floatingPower = o.mass * GRAVITY / ((o.wet or #o.points) * o.draught),
       underWaterDrag = o.drag or 2.5, underWaterAngularDrag = 4,
     },
@@ -18,7 +18,7 @@ function floating.floats(o)
         return object "Floater" { at = point, layer = "Trigger", SphereCollider { radius = 0.05, isTrigger = true }, Floater {} }
       end),
     },
-    effects.sound("Splash", "props/splash"),
+    effects.sound("SplashSound", "props/splash"),
   }
 end
 

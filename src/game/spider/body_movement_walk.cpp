@@ -28,9 +28,9 @@ void BodyMovement::PerformWalking() {
   UpdateGait();
 
   // Bystanders on solid ground have nothing new to feel, which keeps a crowd cheap.
-  const bool lostItsGround = hitAmount_ > 0 && Surface() == &GetTransform();
+  const bool knowsNoGround = Surface() == &GetTransform();
   bool onWeb = false;
-  if (isPlayer || targetRigidBody_ || lostItsGround || !IsZero(moveVector_)) {
+  if (isPlayer || targetRigidBody_ || knowsNoGround || !IsZero(moveVector_)) {
     CalculateRayCasts();
     onWeb = PerformRayCasts();
   }
