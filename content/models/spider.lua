@@ -1,14 +1,12 @@
 -- The spider's looks. Skin, legs and joints are white, and take their colours from their materials.
+local colors, hats, hat_meshes = import "palettes/spider", import "palettes/hats", import "models/hats"
 local model = {}
 
 local UPPER, LOWER = 0.95, 1.3 -- Lengths of the two bones of a leg.
 local INK = "#2b1d33"
+local LEG_SHADE = "#efd9dc" -- Sets legs off against a body of their own colour.
 
-model.materials = {
-  body = Material { color = "#ff8f3d" },
-  leg = Material { color = "#ed6633" },
-  joint = Material { color = "#fff2d6" },
-}
+model.materials = { body = colors.material.orange, leg = colors.material.orange, joint = colors.material.cream }
 local eye_material = Material { gloss = 0.6 }
 
 model.head = SphereMesh { radius = 0.5, detail = 5, scale = { 1.08, 0.9, 1 } }
@@ -119,7 +117,7 @@ local function limb(leg, materials)
   local name = leg.name
   return object("Hip" .. name) {
     at = leg.hip,
-    MeshRenderer { mesh = thigh, material = materials.leg },
+    MeshRenderer { mesh = thigh, material = materials.leg, color = LEG_SHADE },
     TwoBoneChain {
       middle = ref("Shin" .. name), tip = ref("Toe" .. name), target = ref("Foot" .. name),
       bend = { leg.side * 0.5, 1, -0.15 }, -- Up and out, clear of the eyes.
@@ -127,7 +125,7 @@ local function limb(leg, materials)
     },
     object("Shin" .. name) {
       at = { 0, 0, UPPER },
-      MeshRenderer { mesh = shin, material = materials.leg },
+      MeshRenderer { mesh = shin, material = materials.leg, color = LEG_SHADE },
       object("Knee" .. name) { MeshRenderer { mesh = knee, material = materials.joint } },
       object("Toe" .. name) { at = { 0, 0, LOWER }, MeshRenderer { mesh = toe, material = materials.joint } },
     },
@@ -138,18 +136,19 @@ end
 --- "FootL1" to "FootR4", which whoever uses it provides.
 function model.body(o)
   o = o or {}
-  local materials = o.materials or model.materials
+  local materials = model.materials
   return object "Body" {
     object "Head" {
       at = { 0, o.baby and 0.2 or 0.04, 0.34 }, scale = o.baby and 1.45 or 1,
       MeshRenderer { mesh = model.head, material = materials.body },
       model.face(), model.eyes(), o.worn,
-      object "HatMount" { at = { 0, 0.42, -0.06 }, rotation = { -8, 0, 0 } },
+      object "HatMount" { at = { 0, 0.44, -0.07 }, rotation = { -4, 0, 0 }, scale = 1.1 },
     },
     object "Abdomen" {
       at = { 0, 0.16, -0.56 },
       MeshRenderer { mesh = abdomen, material = materials.body },
       object "Spots" { MeshRenderer { mesh = spots, material = materials.joint, castShadows = false } },
+      object "BackBow" { active = false, at = { 0, 0.68, -0.12 }, rotation = { -20, 0, 10 }, MeshRenderer { mesh = hat_meshes.back_bow } },
     },
     each(model.legs, function(leg) return limb(leg, materials) end),
   }
@@ -194,28 +193,46 @@ local ball = banded_ball { { 22, JOINT }, { 62, BODY }, { 72, JOINT }, { 96, LEG
 local ball_material = Material { shader = "spider_ball" }
 
 --- What stands in for the body in arachnophobia mode.
-function model.ball(material)
+function model.ball()
   return object "Ball" {
-    MeshRenderer { mesh = ball, material = material or ball_material },
+    MeshRenderer { mesh = ball, material = ball_material },
     eye("BallEyeL", { -0.24, 0.2, 0.66 }, -16),
     eye("BallEyeR", { 0.24, 0.2, 0.66 }, 16),
-    object "BallHatMount" { at = { 0, model.ball_radius - 0.04, 0 } },
+    object "Balance" {
+      HatBalance { upright = ref "BallScaler" },
+      object "BallHatMount" { at = { 0, model.ball_radius - 0.04, 0 }, scale = 1.2 },
+    },
   }
 end
 
 -- Where emotes find the raised head and the right front foot.
 local rig = { head = vec(0, 1.1, 0.3), hand = model.legs[2].foot + vec(0, 0.08, 0), elbow = vec(0.5, 1, -0.15) }
 
---- A look for `spider.walker`: the player's, or with `body` and `leg` colours that of another spider, who may
---- be a `baby` and have things `worn` on its head.
-function model.look(o)
-  if not o then return { legs = model.legs, rig = rig, body = model.body(), ball = model.ball() } end
-  local materials = { body = Material { color = o.body }, leg = Material { color = o.leg }, joint = model.materials.joint }
-  local colors = { _BodyColorLight = o.body, _BodyColorShadow = o.body, _LegColorLight = o.leg, _LegColorShadow = o.leg }
+local function customization(outfit)
+  local hat = outfit.hat or "No hat"
+  local hat_color, hat_trim = hats.colors_of(hat)
+  local palette, index = colors.holding {
+    body = outfit.body or "orange", leg = outfit.leg or outfit.body or "orange", joint = outfit.joint or "cream",
+  }
+  return SpiderCustomization(merge(model.parts(), {
+    bodyMovement = ref ".", colorPalette = palette, hatPalette = hats.asset,
+    hatContainers = { ref "HatMount", ref "BallHatMount" }, arachnophobiaMeshRenderer = ref "Ball",
+    bow = ref "BackBow", bowChance = outfit.bow_chance,
+    defaultBodyColorIndex = index.body, defaultLegColorIndex = index.leg, defaultJointColorIndex = index.joint,
+    defaultHatIndex = hats.index[hat],
+    defaultHatColor1Index = colors.index[outfit.hat_color or hat_color],
+    defaultHatColor2Index = colors.index[outfit.hat_trim or hat_trim],
+  }))
+end
+
+--- A look for `spider.walker`, in an `outfit`: `body`, `leg` and `joint` (any colour, or a name of palettes/spider),
+--- a `hat` of palettes/hats with `hat_color` and `hat_trim` (names), and a `bow_chance`. With `o` it is the look of
+--- a character, who sways, may be a `baby` and may have things `worn` on its head.
+function model.look(outfit, o)
   return {
-    legs = model.legs, rig = rig, top = o.baby and 2.4 or 1.9,
-    body = object "Sway" { model.body { materials = materials, worn = o.worn, baby = o.baby } },
-    ball = model.ball(Material { shader = "spider_ball", properties = colors }),
+    legs = model.legs, rig = rig, top = (o and o.baby and 2.4 or 1.9) + (outfit.hat and 0.6 or 0),
+    body = o and object "Sway" { model.body(o) } or model.body(),
+    ball = model.ball(), customization = customization(outfit),
   }
 end
 

@@ -97,14 +97,17 @@ for _, kind in ipairs { "ant", "bee", "fly" } do
   characters[kind] = character(function(o, wear) return insects[kind](o.color, wear) end, 1)
 end
 
+local function outfit(o, color, leg_color)
+  return merge({ body = o.color or color, leg = o.leg_color or o.color or leg_color, bow_chance = o.wear and 0 or 0.3 }, o.outfit)
+end
+
 characters.spider = character(function(o, wear)
-  local look = model.look { body = o.color or "#9a7be0", leg = o.leg_color or o.color or "#7a5cc8", worn = wear }
+  local look = model.look(outfit(o, "#9a7be0", "#7a5cc8"), { worn = wear })
   return merge(look, { idle = { idle.spider, idle.blink } })
 end, 1.15)
 
 characters.baby = character(function(o, wear)
-  local color = o.color or "#ffa8c5"
-  local look = model.look { body = color, leg = o.leg_color or color, worn = o.wear and wear or worn { "dummy", "curl" }, baby = true }
+  local look = model.look(outfit(o, "pink"), { worn = o.wear and wear or worn { "dummy", "curl" }, baby = true })
   return merge(look, { idle = { idle.baby, idle.blink } })
 end, 0.5)
 

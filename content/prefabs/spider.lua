@@ -1,7 +1,7 @@
 -- Every spider of the game:
 --
 --   spider.walker "Player" { player = true }
---   spider.walker "Mo" { size = 0.5, movement = { playerInteraction = "LookAt" } }
+--   spider.walker "Mo" { size = 0.5, outfit = { body = "teal", hat = "Top hat" }, movement = { playerInteraction = "LookAt" } }
 --
 -- Size one with `size`, not `scale`: its probes must shrink with it. `movement` overrides fields of its
 -- BodyMovement. It walks on everything but the "Movable" layer, which it pushes.
@@ -139,7 +139,7 @@ end
 --- The body of a walker. Its `look` has `legs` and a `rig` for emotes, and either a `body` and the `ball` that
 --- stands in for it in arachnophobia mode, or a `figure` that is always shown.
 function spider.parts(options)
-  local look = options.look or model.look()
+  local look = options.look or model.look(options.outfit or {})
   local size, is_player = options.size or 1, options.player or false
   local layer = is_player and "Player" or "Spider"
   return {
@@ -151,6 +151,7 @@ function spider.parts(options)
     BodyMovement(merge(walking(size), jumping(size), {
       isPlayer = is_player, isWardrobeSpider = options.wardrobe or false,
       rb = ref ".", masterLegController = ref ".", emotes = ref ".", root = ref "Root", targetTransform = ref "TargetFrame",
+      spiderCustomization = look.customization and ref ".",
       ballScaler = ref "BallScaler", ball = ref "Ball",
       moveInputAction = "Player/Move", jumpInputAction = "Player/Jump", sprintInputAction = "Player/Sprint",
       jumpSound = ref "JumpSound", jumpNotPossibleSound = ref "JumpNotPossibleSound", landingSound = ref "LandingSound",
@@ -163,6 +164,7 @@ function spider.parts(options)
     },
 
     emotes.parts(look.rig),
+    look.customization,
 
     look.figure,
     object "Root" { at = { 0, BODY_HEIGHT, 0 }, look.body },

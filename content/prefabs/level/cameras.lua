@@ -25,7 +25,7 @@ return prefab(function(o)
       canvas_camera("UICamera", 1),
       import "prefabs/level/speed_wind",
     },
-    object "WardrobeCamera" { active = false, Camera { fieldOfView = 40 } },
+    object "WardrobeCamera" { active = false, Camera { fieldOfView = 40, cullingMask = { except = { "UI" } } } },
     canvas_camera("MobileUiCamera", 2),
     object "InputFrame" {},
     object "DialogueFocus" { DialogueFocus {} },

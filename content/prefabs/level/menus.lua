@@ -119,7 +119,7 @@ end
 --- The game controller's fields for them.
 function menus.fields(o)
   return merge(windows.fields, {
-    pauseMenu = ref "PauseMenu", levelFinishedPopup = ref "FinishedWindow",
+    pauseMenu = ref "PauseMenu", levelFinishedPopup = ref "FinishedWindow", wardrobeMenu = ref "WardrobeWindow",
     -- The pause canvas starts the menu's music.
     onContinue = { call("MusicController.StartMusic", o.music or "Tutorial"), map.show(false) },
   })
@@ -132,6 +132,7 @@ function menus.objects(o)
       FeedbackManager { pauseFlyUp = ref "." }, FeedbackPlayer(parts.arrive(ref "PauseFrame", parts.DOWN)),
     },
     map.rig,
+    import "prefabs/level/wardrobe_island",
     parts.canvas "MenuCanvas" {
       order = 200,
       pause_menu(o),
@@ -141,6 +142,7 @@ function menus.objects(o)
         body = controls.help "Help" { margin = { 40, 0 } },
       },
       finished_window(o),
+      import "prefabs/level/wardrobe_menu",
     },
   }
 end

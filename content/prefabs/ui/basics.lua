@@ -95,7 +95,7 @@ ui.veil = prefab(function(o)
 end)
 
 --- Shows the 3D model that is, or becomes, its child.
-ui.model = prefab(function(o) return { ui.rect(o), ModelView(ui.pick(o, "angle spin")) } end)
+ui.model = prefab(function(o) return { ui.rect(o), ModelView(ui.pick(o, "angle spin live")) } end)
 
 --- `text` is a field of the text tables; `raw` is shown as it stands.
 local function text(style)

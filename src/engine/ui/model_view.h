@@ -18,6 +18,7 @@ class ModelView : public Graphic {
   Vec3 angle{15, 150, 0};  ///< Of the camera.
   float spin = 0;          ///< Degrees a second.
   float margin = 0;
+  bool live = false;  ///< The model stays on, so its parts can move. Its layer must keep it from the cameras.
 
  private:
   void OnLateFrame() override;

@@ -10,6 +10,8 @@
 #include "game/camera/follow_target.h"
 #include "game/core/game_controller.h"
 #include "game/spider/body_movement.h"
+#include "game/spider/spider_customization.h"
+#include "game/wardrobe/wardrobe_island.h"
 
 namespace Scripts::Singletons {
 
@@ -47,6 +49,7 @@ void CameraController::Describe(Type<CameraController>& type) {
       .Operation("ResetFollowCamera", &CameraController::ResetFollowCamera)
       .Operation("OnRespawn", &CameraController::OnRespawn)
       .Operation("PreventCameraMovement", &CameraController::PreventCameraMovement)
+      .Operation("EnableWardrobeCamera", &CameraController::EnableWardrobeCamera)
       .Operation("DisableWardrobeCamera", &CameraController::DisableWardrobeCamera)
       .Operation("ToggleFreeLookCamera", &CameraController::ToggleFreeLookCamera)
       .Operation("StartDialogue", [](CameraController&) { StartDialogue(); })
@@ -75,6 +78,13 @@ void CameraController::OnFrame() {
   }
   // By the camera's right, which stays level even when it looks straight down.
   inputTransform->LookAt(inputTransform->Position() + glm::cross(mainCamera->GetTransform().Right(), kUp));
+  UpdateHat();
+}
+
+void CameraController::UpdateHat() {
+  const float distance = GetCameraDistance();
+  const bool shown = hatEnabled_ ? distance >= disableHatDistance : distance > enableHatDistance;
+  if (std::exchange(hatEnabled_, shown) != shown) GameController::Instance()->Player()->Customization()->EnableHat(shown);
 }
 
 float CameraController::GetCameraDistance() const {
@@ -131,6 +141,12 @@ void CameraController::UseCamera(Engine::Camera& camera) {
   wardrobeCamera->Owner().SetActive(&camera == wardrobeCamera);
   uiCamera->GetTransform().SetParent(&camera.GetTransform());
   uiCamera->GetTransform().SetLocalPose({});
+}
+
+void CameraController::EnableWardrobeCamera() {
+  UseCamera(*wardrobeCamera);
+  const Transform& viewpoint = *Wardrobe::WardrobeIsland::Instance()->WardrobeCameraPosition();
+  wardrobeCamera->GetTransform().SetPositionAndRotation(viewpoint.Position(), viewpoint.Rotation());
 }
 
 void CameraController::DisableWardrobeCamera() { UseCamera(*mainCamera); }

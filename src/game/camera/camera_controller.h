@@ -50,6 +50,7 @@ class CameraController : public Singleton<CameraController> {
   void OnRespawn() { StartSequence(OnRespawnCoroutine()); }
   Sequence OnRespawnCoroutine();
   void PreventCameraMovement(float duration) { StartSequence(PreventCameraMovementCoroutine(duration)); }
+  void EnableWardrobeCamera();
   void DisableWardrobeCamera();
   void ToggleFreeLookCamera();
   static void StartDialogue();
@@ -86,6 +87,8 @@ class CameraController : public Singleton<CameraController> {
   Sequence ResetFollowCameraCoroutine();
   Sequence PreventCameraMovementCoroutine(float duration);
   void StopShake();
+  /// Hides the hat while it would fill the picture.
+  void UpdateHat();
   /// Activates one of the main and the wardrobe camera, and hangs the UI camera on it.
   void UseCamera(Engine::Camera& camera);
 
@@ -94,6 +97,7 @@ class CameraController : public Singleton<CameraController> {
   float screenShakeTimer_ = 0;
   bool followCameraResetActive_ = false;
   bool canMoveCamera_ = false;
+  bool hatEnabled_ = true;
   bool instantCamera_ = false;
 };
 

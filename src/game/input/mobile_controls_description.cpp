@@ -66,6 +66,7 @@ void MobileControls::Describe(Type<MobileControls>& type) {
       .Operation("Interact", &MobileControls::Interact)
       .Operation("Emote", &MobileControls::Emote)
       .Operation("Pause", &MobileControls::Pause)
+      .Operation("Emote", &MobileControls::Emote)
       .Operation("OnJoystickMoveDown", &MobileControls::OnJoystickMoveDown)
       .Operation("OnJoystickShootLookDown", &MobileControls::OnJoystickShootLookDown)
       .Operation("OnDragAreaDown", &MobileControls::OnDragAreaDown)

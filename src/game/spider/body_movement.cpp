@@ -3,6 +3,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/core/game_controller.h"
 #include "game/settings/settings_controller.h"
+#include "game/spider/spider_customization.h"
 
 namespace Scripts::Spider {
 
@@ -39,6 +40,7 @@ void BodyMovement::OnStart() {
   movementTimer_ = movementStopTime;
   respawnTimer_ = respawnInterval;
   underwaterTimer_ = underwaterTime;
+  if (spiderCustomization) spiderCustomization->RandomizeBow();
   OnSettingsUpdated();
 }
 

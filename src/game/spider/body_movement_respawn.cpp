@@ -8,6 +8,7 @@
 #include "game/npc/follower_manager.h"
 #include "game/spider/body_movement.h"
 #include "game/spider/master_leg_controller.h"
+#include "game/spider/spider_customization.h"
 #include "game/wardrobe/spider_emotes.h"
 #include "game/world/instant_kill_surface.h"
 #include "game/world/race_controller.h"
@@ -115,6 +116,7 @@ void BodyMovement::Respawn(Vec3 position, Quat rotation) {
   masterLegController->SetLandingTimer(landingTime);
   masterLegController->ResetAllLegs(true);
   movementTimer_ = movementStopTime;
+  if (spiderCustomization) spiderCustomization->RandomizeBow();
   rb->SetKinematic(false);
   rb->SetVelocity(Vec3(0));
   rb->SetAngularVelocity(Vec3(0));

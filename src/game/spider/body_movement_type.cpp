@@ -5,6 +5,7 @@
 #include "engine/scene/type.h"
 #include "game/spider/body_movement.h"
 #include "game/spider/master_leg_controller.h"
+#include "game/spider/spider_customization.h"
 #include "game/wardrobe/spider_emotes.h"
 
 namespace Scripts::Spider {
@@ -26,6 +27,7 @@ void BodyMovement::Describe(Type<BodyMovement>& type) {
       .Field("rb", &BodyMovement::rb)
       .Field("masterLegController", &BodyMovement::masterLegController)
       .Field("emotes", &BodyMovement::emotes)
+      .Field("spiderCustomization", &BodyMovement::spiderCustomization)
       .Field("moveTarget", &BodyMovement::moveTarget)
       .Field("targetTransform", &BodyMovement::targetTransform)
       .Field("ballScaler", &BodyMovement::ballScaler)

@@ -10,6 +10,7 @@
 #include "game/ui/selection_manager.h"
 #include "game/ui/tab_group.h"
 #include "game/ui/trailer.h"
+#include "game/wardrobe/saved_look.h"
 
 namespace Scripts {
 
@@ -199,6 +200,6 @@ void CanvasManager::StopTrailer() {
   currentCanvas_ = CanvasType::Main;
 }
 
-void CanvasManager::ResetSpiderCustomization() { ResetSavedLook(); }
+void CanvasManager::ResetSpiderCustomization() { Wardrobe::ResetSavedLook(); }
 
 }  // namespace Scripts

@@ -5,6 +5,7 @@
 #include "game/audio/music_controller.h"
 #include "game/settings/settings_controller.h"
 #include "game/ui/trailer.h"
+#include "game/wardrobe/saved_look.h"
 
 namespace Scripts::Ui {
 
@@ -129,7 +130,7 @@ void MainMenu::StopIdleTrailer() {
 }
 
 void MainMenu::ResetSpiderCustomization() {
-  ResetSavedLook();
+  Wardrobe::ResetSavedLook();
   Singletons::SettingsController& settings = *Singletons::SettingsController::Instance();
   settings.SetMouseInvertXAxis(false);
   settings.SetMouseInvertYAxis(false);

@@ -7,8 +7,6 @@ class VideoPlayer;
 
 namespace Scripts {
 
-/// Saves the default colours and hat.
-void ResetSavedLook();
 /// Plays the video and its music from their start, in place of the menu's music.
 void StartTrailerPlayback(Engine::VideoPlayer& video);
 void StopTrailerPlayback(Engine::VideoPlayer& video);

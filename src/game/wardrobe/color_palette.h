@@ -9,6 +9,9 @@ class Material;
 
 namespace Scripts::Wardrobe {
 
+/// The index one step on or back in a palette of `count` entries, going round at its ends.
+constexpr int Cycled(int index, int by, int count) { return (index + by + count) % count; }
+
 /// The colours that something can be given. A colour is saved as its index.
 class ColorPaletteSO : public Asset {
  public:
@@ -16,6 +19,9 @@ class ColorPaletteSO : public Asset {
 
   /// Fills `colors` from the materials.
   void UpdateColors();
+  int Count() const { return static_cast<int>(materials.size()); }
+  const std::shared_ptr<Material>& MaterialAt(int index) const { return materials.at(static_cast<size_t>(index)); }
+  Color ColorAt(int index) const { return colors.at(static_cast<size_t>(index)); }
 
   std::string displayName;
   std::vector<std::shared_ptr<Material>> materials;
