@@ -142,7 +142,7 @@ function model.body(o)
       at = { 0, o.baby and 0.2 or 0.04, 0.34 }, scale = o.baby and 1.45 or 1,
       MeshRenderer { mesh = model.head, material = materials.body },
       model.face(), model.eyes(), o.worn,
-      object "HatMount" { at = { 0, 0.44, -0.07 }, rotation = { -4, 0, 0 }, scale = 1.1 },
+      object "HatMount" { at = { 0, 0.42, -0.07 }, rotation = { -4, 0, 0 }, scale = 1.25 },
     },
     object "Abdomen" {
       at = { 0, 0.16, -0.56 },

@@ -13,7 +13,7 @@ for _, device in ipairs { "gamepad", "touch", "keyboard" } do
   wait(0.3)
   assert(ui.is_shown "InteractButton" and not ui.is_shown "AimStick")
   steer.interact()
-  assert(state() == "Dialogue" and find("NpcLine").SubtitlePanelNpc.IsTyping, device .. " starts no conversation")
+  assert(state() == "Dialogue" and service("DialogueSystem").Line:find "No tea", device .. " starts no conversation")
   steer.talk { 1 }
   assert(service("DialogueSystem"):QuestState "Workshop/Bell" == "Active")
   wait(0.6)

@@ -23,6 +23,7 @@ end
 
 -- On the spot: it comes down where it was, facing the same way.
 steer.place(course.at(-10, 0, 8), 60)
+sounds() -- The villagers have landed too.
 local spot, facing = player.position, player.forward
 assert(math.abs(leap() - 4) < 0.3)
 assert(player.position:distance(spot) < 0.1 and player.forward:dot(facing) > 0.99)

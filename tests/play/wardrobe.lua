@@ -3,13 +3,24 @@ local ui, steer = include "lib/ui", include "lib/steer"
 local CREAM, YELLOW, ORANGE, PINK, VIOLET, SKY, GREEN, RED = 0, 2, 3, 5, 8, 10, 12, 16
 local PROPELLER, TOP_HAT, WIZARD = 1, 2, 6
 
-local function same(a, b) return tostring(a) == tostring(b) end
+--- "Player/Head" is the head, however deep it sits in the player.
+local function part(path)
+  local owner, name = path:match "(.-)/(.*)"
+  local queue = { find(owner) }
+  for _, object in ipairs(queue) do
+    if object.name == name then return object end
+    for _, child in ipairs(object.children) do table.insert(queue, child) end
+  end
+  error("there is no " .. path)
+end
+
+local function same(a, b) return a[1] == b[1] and a[2] == b[2] and a[3] == b[3] end
 local function swatch(index) return find("Player").SpiderCustomization.colorPalette.colors[index + 1] end
-local function wears(part, index) return same(find(part).MeshRenderer.materials[1].color, swatch(index)) end
+local function wears(path, index) return same(part(path).MeshRenderer.materials[1].color, swatch(index)) end
 local function saved(choice) return find("WardrobeWindow").WardrobeMenu:SavedIndex(choice) end
 
 local function wears_hat(mount, name, first, second)
-  local worn = find(mount).children
+  local worn = part(mount).children
   local materials = worn[1].MeshRenderer.materials
   return #worn == 1 and worn[1].Hat.displayName == name
     and same(materials[1].color, swatch(first)) and same(materials[2].color, swatch(second))
@@ -64,7 +75,7 @@ open "gamepad"
 ui.choose "HatChoice"
 assert(ui.selected() == find "Hat 0")
 ui.press "dpright"
-local rotor = find("Hat 1/Rotor")
+local rotor = part("Hat 1/Rotor")
 local facing = rotor.forward
 wait(0.2)
 assert(rotor.forward:dot(facing) < 0.9, "the picker's propeller stands still")
@@ -75,7 +86,7 @@ assert(ui.selected() == find("Color " .. YELLOW))
 ui.choose("Color " .. RED)
 ui.choose "HatChoice"
 ui.steer_to("Hat " .. TOP_HAT)
-assert(find("PreviewSpider/HatMount").children[1].Hat.displayName == "Top hat")
+assert(part("PreviewSpider/HatMount").children[1].Hat.displayName == "Top hat")
 for _ = 1, 4 do ui.press("dpdown", 0.05) end
 ui.press "a" -- Cancel.
 assert(wears_hat("Player/HatMount", "Wizard hat", VIOLET, RED) and saved "HatColor2" == RED and saved "Hat" == WIZARD)
@@ -101,18 +112,18 @@ assert(find("WebController").WebController.webColorIndex == PINK)
 
 -- The ball wears the same, and its hat stays on top while it rolls.
 find("SettingsController").SettingsController:SetArachnophobiaMode(true)
-local ball = find("Player/Ball").MeshRenderer.materials[1]
+local ball = part("Player/Ball").MeshRenderer.materials[1]
 for property, index in pairs { _BodyColorLight = VIOLET, _LegColorShadow = ORANGE, _JointColorLight = SKY } do
   assert(same(ball:GetColor(property), swatch(index)), property)
 end
 steer.walk_to { 0, 2, 3 }
-assert(wears_hat("Player/BallHatMount", "Wizard hat", VIOLET, RED) and find("Player/BallHatMount").up.y > 0.99)
+assert(wears_hat("Player/BallHatMount", "Wizard hat", VIOLET, RED) and part("Player/BallHatMount").up.y > 0.99)
 find("SettingsController").SettingsController:SetArachnophobiaMode(false)
 
 -- A worn propeller turns with the spider's speed.
 look:ChangeHat(PROPELLER)
 wait(1)
-rotor = find "Player/HatMount/Rotor"
+rotor = part "Player/Rotor"
 facing = rotor.forward
 wait(0.2)
 assert(rotor.forward:dot(facing) > 0.999)
@@ -128,7 +139,7 @@ local distance = cameras:GetCameraDistance()
 for _, case in ipairs { { 1, 2, false }, { -1, 1, false }, { -2, -1, true }, { -1, 1, true } } do
   cameras.disableHatDistance, cameras.enableHatDistance = distance + case[1], distance + case[2]
   wait()
-  assert(ui.is_shown "Player/HatMount" == case[3])
+  assert(part("Player/HatMount").active == case[3])
 end
 
 -- Other spiders keep their own look, and only they wear bows.
@@ -138,10 +149,10 @@ spawn [[local walker = import("prefabs/spider").walker
     walker "Plain" { at = { -9, 2, 0 } },
   }]]
 wait(0.1)
-assert(wears("Fancy/HipL1", RED) and wears("Plain/Head", ORANGE) and ui.is_shown "Fancy/BackBow" and not ui.is_shown "Plain/BackBow")
+assert(wears("Fancy/HipL1", RED) and wears("Plain/Head", ORANGE) and part("Fancy/BackBow").active and not part("Plain/BackBow").active)
 look.bowChance = 1
 steer.place(vec(0, 2, 0))
-assert(not ui.is_shown "Player/BackBow")
+assert(not part("Player/BackBow").active)
 local fancy = find("Fancy").SpiderCustomization
 fancy:NextHat()
 assert(fancy.defaultHat == "No hat")
@@ -152,7 +163,7 @@ assert(fancy.defaultHat == "Sun hat")
 open "keyboard"
 ui.click "RandomLook"
 assert(wears("Player/Head", saved "Body") and wears("PreviewSpider/HipL1", saved "Leg"))
-assert(find("Player/HatMount").children[1].Hat.defaultColor2Index == saved "HatColor2" or saved "Hat" == 0)
+assert(part("Player/HatMount").children[1].Hat.defaultColor2Index == saved "HatColor2" or saved "Hat" == 0)
 ui.click "DefaultLook"
 assert(wears("Player/Head", ORANGE) and saved "Hat" == 0 and saved "HatColor1" == 0 and saved "Web" == 0)
 find("WardrobeWindow").WardrobeMenu:ChangeWebColor(99, true)

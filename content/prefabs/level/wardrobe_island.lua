@@ -3,7 +3,7 @@
 local nature, props, spider = import "prefabs/nature", import "prefabs/props", import "prefabs/spider"
 local island, palette, daylight = import "prefabs/island", import "models/palette", import("prefabs/environments").morning_beach
 
-local STAGE, HOOP, HOOP_CENTER = 1.1, 5, vec(0, 4.4, -13)
+local STAGE, HOOP, HOOP_CENTER = 0.8, 5.4, vec(-0.5, 4.7, -19)
 
 local turf = MergedMesh {
   LatheMesh { { 17.5, -1.2 }, { 16.5, -0.35 }, { 14, -0.05 }, { 0, 0 }, smooth = 3, sides = 40, color = "#8fd060", mottle = 0.12, bumpSize = 4 },
@@ -30,11 +30,11 @@ end
 local scenery = object "Scenery" {
   active = false,
   object "Sun" { rotation = { 38, 205, 0 }, Environment(daylight.air) },
-  object "Turf" { at = { 0, 0, -4 }, MeshRenderer { mesh = turf } },
+  object "Turf" { at = { 0, 0, -8 }, MeshRenderer { mesh = turf } },
   island.pond "Lagoon" { at = { 0, -1.5, -300 }, size = { 1600, 900 }, depth = 6 },
-  nature.stump "Stage" { layer = "Wardrobe", height = STAGE / 0.42, scale = 0.42 },
+  nature.stump "Stage" { layer = "Wardrobe", height = STAGE / 0.36, scale = 0.36 },
   object "Hoop" { at = HOOP_CENTER, MeshRenderer { mesh = hoop() } },
-  object "WardrobeWeb" { InitialWeb { isWardrobeWeb = true }, props.orb_lines "Lines" { at = HOOP_CENTER, radius = HOOP - 0.1, rings = 2 } },
+  object "WardrobeWeb" { InitialWeb { isWardrobeWeb = true }, props.orb_lines "Lines" { at = HOOP_CENTER, radius = HOOP - 0.1, rings = 3 } },
   placed(nature.toadstool, 9.5, -11, 0.5), placed(nature.toadstool, 6.2, -6.5, 0.17, { color = palette.orange }),
   placed(nature.bell_mushroom, -6.4, -6, 0.26), placed(nature.daisy, -8.5, -13, 0.55), placed(nature.tulip, -12, -9, 0.45),
   placed(nature.bluebell, 13.5, -7, 0.42), placed(nature.rock, -4.6, -11.5, 0.26), placed(nature.acorn, 3.9, -3.4, 0.34),
@@ -52,5 +52,5 @@ return object "WardrobeIsland" {
   WardrobeIsland { wardrobeIsland = ref "Scenery", spiderCustomization = ref "PreviewSpider", wardrobeCameraPosition = ref "Viewpoint" },
   scenery,
   spider.walker "PreviewSpider" { active = false, wardrobe = true, layer = "Wardrobe", at = { 0, STAGE, 0 }, rotation = -24 },
-  object "Viewpoint" { at = { 0, 3.5, 8.2 }, rotation = { 8, 180, 0 } },
+  object "Viewpoint" { at = { -0.25, 3.1, 8.8 }, rotation = { 5.5, 180, 0 } },
 }

@@ -60,7 +60,7 @@ local hat_picker = picker("HatPicker", {
   },
   entry = ui.tile "Hat" {
     active = false, color = "#dff1fb",
-    ui.model "Model" { margin = { 0, -6, 0, 26 }, angle = { 16, 165, 0 }, live = true },
+    ui.model "Model" { margin = { 0, 6, 0, 40 }, angle = { 16, 165, 0 }, live = true },
     ui.label "Name" { text = "No hat", anchor = "fill_bottom", size = { -16, 34 }, pos = { 0, 6 }, fontSize = 24 },
   },
 })

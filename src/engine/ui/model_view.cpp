@@ -35,7 +35,8 @@ void ModelView::Paint(Painter& painter, const Rect& rect) {
   // Twice the pixels smooth its edges; rounding spares a swelling button from drawing it anew.
   const IVec2 size(64 * static_cast<int>(std::clamp(4 * half * painter.PixelsPerUnit() / 64, 1.0f, 12.0f)));
   if (!portrait_) portrait_ = std::make_shared<RenderTexture>();
-  if (std::exchange(portrayed_, model_).Get() != model_.Get() || portrait_->Size() != size || spin != 0 || live) {
+  if (std::exchange(portrayed_, model_).Get() != model_.Get() || portrait_->Size() != size || spin != 0 ||
+      live) {
     portrait_->SetSize(size);
     const Vec3 turn(0, std::fmod(spin * Time::UnscaledNow(), 360.0), 0);
     World::Current().Get<Renderer>().DrawPortrait(*model_, *portrait_, FromEuler(angle + turn));

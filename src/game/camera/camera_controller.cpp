@@ -84,7 +84,8 @@ void CameraController::OnFrame() {
 void CameraController::UpdateHat() {
   const float distance = GetCameraDistance();
   const bool shown = hatEnabled_ ? distance >= disableHatDistance : distance > enableHatDistance;
-  if (std::exchange(hatEnabled_, shown) != shown) GameController::Instance()->Player()->Customization()->EnableHat(shown);
+  if (std::exchange(hatEnabled_, shown) != shown)
+    GameController::Instance()->Player()->Customization()->EnableHat(shown);
 }
 
 float CameraController::GetCameraDistance() const {

@@ -56,7 +56,6 @@ class MobileControls : public Singleton<MobileControls> {
   void Interact();
   void Emote(bool value);
   void Pause();
-  void Emote(bool value);
 
   // Without multi-touch, a busy thumb's other buttons ignore stray touches.
   void OnJoystickMoveDown(bool pressed);

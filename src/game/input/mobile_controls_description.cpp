@@ -66,7 +66,6 @@ void MobileControls::Describe(Type<MobileControls>& type) {
       .Operation("Interact", &MobileControls::Interact)
       .Operation("Emote", &MobileControls::Emote)
       .Operation("Pause", &MobileControls::Pause)
-      .Operation("Emote", &MobileControls::Emote)
       .Operation("OnJoystickMoveDown", &MobileControls::OnJoystickMoveDown)
       .Operation("OnJoystickShootLookDown", &MobileControls::OnJoystickShootLookDown)
       .Operation("OnDragAreaDown", &MobileControls::OnDragAreaDown)

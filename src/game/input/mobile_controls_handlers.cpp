@@ -65,10 +65,6 @@ void MobileControls::DeleteWeb() { webController_->MobileDeleteWeb(); }
 void MobileControls::Emote(bool value) { Emotes::EmoteController::Instance()->MobileEmote(value); }
 void MobileControls::Pause() { GameController::Instance()->PauseGame(); }
 
-void MobileControls::Emote(bool value) {
-  if (player_) Emotes::EmoteController::Instance()->MobileEmote(value);
-}
-
 void MobileControls::Interact() {
   if (InCutscene()) return;
   // The press that starts a conversation is not meant for its first line.

@@ -16,7 +16,8 @@ namespace {
 using Choice = SpiderCustomization::Choice;
 
 /// A hat comes before its colours, which it would otherwise overwrite.
-constexpr Choice kLook[] = {Choice::Body, Choice::Leg, Choice::Joint, Choice::Hat, Choice::HatColor1, Choice::HatColor2};
+constexpr Choice kLook[] = {Choice::Body, Choice::Leg,       Choice::Joint,
+                            Choice::Hat,  Choice::HatColor1, Choice::HatColor2};
 
 template <Choice kChoice, int kBy>
 auto Stepper() {
@@ -34,55 +35,56 @@ ENGINE_TYPE(SpiderCustomization);
 void SpiderCustomization::Describe(Type<SpiderCustomization>& type) {
   using Self = SpiderCustomization;
   type.Field("bodyMovement", &Self::bodyMovement)
-.Field("colorPalette", &Self::colorPalette)
-.Field("hatPalette", &Self::hatPalette)
-.Field("bow", &Self::bow)
-.Field("bowChance", &Self::bowChance)
-.Field("bodies", &Self::bodies)
-.Field("legs", &Self::legs)
-.Field("joints", &Self::joints)
-.Field("eyes", &Self::eyes)
-.Field("hatContainers", &Self::hatContainers)
-.Field("arachnophobiaMeshRenderer", &Self::arachnophobiaMeshRenderer)
-.Field("defaultBodyColorIndex", &Self::defaultBodyColorIndex)
-.Field("defaultLegColorIndex", &Self::defaultLegColorIndex)
-.Field("defaultJointColorIndex", &Self::defaultJointColorIndex)
-.Field("defaultHatIndex", &Self::defaultHatIndex)
-.Field("defaultHatColor1Index", &Self::defaultHatColor1Index)
-.Field("defaultHatColor2Index", &Self::defaultHatColor2Index)
-.Property("defaultBodyColor", ColorOf(&Self::defaultBodyColorIndex))
-.Property("defaultLegColor", ColorOf(&Self::defaultLegColorIndex))
-.Property("defaultJointColor", ColorOf(&Self::defaultJointColorIndex))
-.Property("defaultHatColor1", ColorOf(&Self::defaultHatColor1Index))
-.Property("defaultHatColor2", ColorOf(&Self::defaultHatColor2Index))
-.Property("defaultHat", [](Self& self) { return self.hatPalette->At(self.defaultHatIndex).DisplayName(); })
-.Property("activeHat", &Self::activeHat_)
-.Operation("NextBodyColor", Stepper<Choice::Body, 1>())
-.Operation("PreviousBodyColor", Stepper<Choice::Body, -1>())
-.Operation("NextLegColor", Stepper<Choice::Leg, 1>())
-.Operation("PreviousLegColor", Stepper<Choice::Leg, -1>())
-.Operation("NextJointColor", Stepper<Choice::Joint, 1>())
-.Operation("PreviousJointColor", Stepper<Choice::Joint, -1>())
-.Operation("NextHat", Stepper<Choice::Hat, 1>())
-.Operation("PreviousHat", Stepper<Choice::Hat, -1>())
-.Operation("NextHatColor1", Stepper<Choice::HatColor1, 1>())
-.Operation("PreviousHatColor1", Stepper<Choice::HatColor1, -1>())
-.Operation("NextHatColor2", Stepper<Choice::HatColor2, 1>())
-.Operation("PreviousHatColor2", Stepper<Choice::HatColor2, -1>())
-.Operation("LoadDefaultIndices", &Self::LoadDefaultIndices)
-.Operation("Refresh", &Self::Refresh)
-.Operation("SetBodyColor", &Self::SetBodyColor)
-.Operation("SetLegColor", &Self::SetLegColor)
-.Operation("SetJointColor", &Self::SetJointColor)
-.Operation("SetHatColor1", &Self::SetHatColor1)
-.Operation("SetHatColor2", &Self::SetHatColor2)
-.Operation("ChangeHat", &Self::ChangeHat)
-.Operation("EnableHat", &Self::EnableHat)
-.Operation("RandomizeBow", &Self::RandomizeBow)
-.Operation("MakeVisible", &Self::MakeVisible)
-.Operation("MakeInvisible", &Self::MakeInvisible)
-.Operation("RandomizeAllColors", &Self::RandomizeAllColors)
-.Operation("DefaultColors", &Self::DefaultColors);
+      .Field("colorPalette", &Self::colorPalette)
+      .Field("hatPalette", &Self::hatPalette)
+      .Field("bow", &Self::bow)
+      .Field("bowChance", &Self::bowChance)
+      .Field("bodies", &Self::bodies)
+      .Field("legs", &Self::legs)
+      .Field("joints", &Self::joints)
+      .Field("eyes", &Self::eyes)
+      .Field("hatContainers", &Self::hatContainers)
+      .Field("arachnophobiaMeshRenderer", &Self::arachnophobiaMeshRenderer)
+      .Field("defaultBodyColorIndex", &Self::defaultBodyColorIndex)
+      .Field("defaultLegColorIndex", &Self::defaultLegColorIndex)
+      .Field("defaultJointColorIndex", &Self::defaultJointColorIndex)
+      .Field("defaultHatIndex", &Self::defaultHatIndex)
+      .Field("defaultHatColor1Index", &Self::defaultHatColor1Index)
+      .Field("defaultHatColor2Index", &Self::defaultHatColor2Index)
+      .Property("defaultBodyColor", ColorOf(&Self::defaultBodyColorIndex))
+      .Property("defaultLegColor", ColorOf(&Self::defaultLegColorIndex))
+      .Property("defaultJointColor", ColorOf(&Self::defaultJointColorIndex))
+      .Property("defaultHatColor1", ColorOf(&Self::defaultHatColor1Index))
+      .Property("defaultHatColor2", ColorOf(&Self::defaultHatColor2Index))
+      .Property("defaultHat",
+                [](Self& self) { return self.hatPalette->At(self.defaultHatIndex).DisplayName(); })
+      .Property("activeHat", &Self::activeHat_)
+      .Operation("NextBodyColor", Stepper<Choice::Body, 1>())
+      .Operation("PreviousBodyColor", Stepper<Choice::Body, -1>())
+      .Operation("NextLegColor", Stepper<Choice::Leg, 1>())
+      .Operation("PreviousLegColor", Stepper<Choice::Leg, -1>())
+      .Operation("NextJointColor", Stepper<Choice::Joint, 1>())
+      .Operation("PreviousJointColor", Stepper<Choice::Joint, -1>())
+      .Operation("NextHat", Stepper<Choice::Hat, 1>())
+      .Operation("PreviousHat", Stepper<Choice::Hat, -1>())
+      .Operation("NextHatColor1", Stepper<Choice::HatColor1, 1>())
+      .Operation("PreviousHatColor1", Stepper<Choice::HatColor1, -1>())
+      .Operation("NextHatColor2", Stepper<Choice::HatColor2, 1>())
+      .Operation("PreviousHatColor2", Stepper<Choice::HatColor2, -1>())
+      .Operation("LoadDefaultIndices", &Self::LoadDefaultIndices)
+      .Operation("Refresh", &Self::Refresh)
+      .Operation("SetBodyColor", &Self::SetBodyColor)
+      .Operation("SetLegColor", &Self::SetLegColor)
+      .Operation("SetJointColor", &Self::SetJointColor)
+      .Operation("SetHatColor1", &Self::SetHatColor1)
+      .Operation("SetHatColor2", &Self::SetHatColor2)
+      .Operation("ChangeHat", &Self::ChangeHat)
+      .Operation("EnableHat", &Self::EnableHat)
+      .Operation("RandomizeBow", &Self::RandomizeBow)
+      .Operation("MakeVisible", &Self::MakeVisible)
+      .Operation("MakeInvisible", &Self::MakeInvisible)
+      .Operation("RandomizeAllColors", &Self::RandomizeAllColors)
+      .Operation("DefaultColors", &Self::DefaultColors);
 }
 
 void SpiderCustomization::OnStart() {
@@ -92,13 +94,20 @@ void SpiderCustomization::OnStart() {
 
 int& SpiderCustomization::OwnIndex(Choice choice) {
   switch (choice) {
-    case Choice::Body: return defaultBodyColorIndex;
-    case Choice::Leg: return defaultLegColorIndex;
-    case Choice::Joint: return defaultJointColorIndex;
-    case Choice::Hat: return defaultHatIndex;
-    case Choice::HatColor1: return defaultHatColor1Index;
-    case Choice::HatColor2: return defaultHatColor2Index;
-    default: throw std::out_of_range("choice");
+    case Choice::Body:
+      return defaultBodyColorIndex;
+    case Choice::Leg:
+      return defaultLegColorIndex;
+    case Choice::Joint:
+      return defaultJointColorIndex;
+    case Choice::Hat:
+      return defaultHatIndex;
+    case Choice::HatColor1:
+      return defaultHatColor1Index;
+    case Choice::HatColor2:
+      return defaultHatColor2Index;
+    default:
+      throw std::out_of_range("choice");
   }
 }
 
@@ -107,7 +116,8 @@ int SpiderCustomization::PaletteSize(Choice choice) const {
 }
 
 void SpiderCustomization::LoadDefaultIndices() {
-  for (const Choice choice : kLook) OwnIndex(choice) = Wardrobe::LoadChoice(choice, OwnIndex(choice), PaletteSize(choice));
+  for (const Choice choice : kLook)
+    OwnIndex(choice) = Wardrobe::LoadChoice(choice, OwnIndex(choice), PaletteSize(choice));
 }
 
 void SpiderCustomization::Refresh() {
@@ -116,17 +126,25 @@ void SpiderCustomization::Refresh() {
 
 void SpiderCustomization::Wear(Choice choice, int index) {
   switch (choice) {
-    case Choice::Body: return SetBodyColor(index);
-    case Choice::Leg: return SetLegColor(index);
-    case Choice::Joint: return SetJointColor(index);
-    case Choice::Hat: return ChangeHat(index);
-    case Choice::HatColor1: return SetHatColor1(index);
-    case Choice::HatColor2: return SetHatColor2(index);
-    default: throw std::out_of_range("choice");
+    case Choice::Body:
+      return SetBodyColor(index);
+    case Choice::Leg:
+      return SetLegColor(index);
+    case Choice::Joint:
+      return SetJointColor(index);
+    case Choice::Hat:
+      return ChangeHat(index);
+    case Choice::HatColor1:
+      return SetHatColor1(index);
+    case Choice::HatColor2:
+      return SetHatColor2(index);
+    default:
+      throw std::out_of_range("choice");
   }
 }
 
-void SpiderCustomization::Paint(const std::vector<Ref<MeshRenderer>>& renderers, const std::string& ballPart, int colorIndex) {
+void SpiderCustomization::Paint(const std::vector<Ref<MeshRenderer>>& renderers, const std::string& ballPart,
+                                int colorIndex) {
   const std::shared_ptr<Material>& material = colorPalette->MaterialAt(colorIndex);
   for (const Ref<MeshRenderer>& renderer : renderers) renderer->SetSharedMaterial(material);
   if (!arachnophobiaMeshRenderer) return;
@@ -182,7 +200,8 @@ void SpiderCustomization::Step(Choice choice, int by) {
 }
 
 void SpiderCustomization::RandomizeAllColors() {
-  for (const Choice choice : kLook) Adopt(choice, Random::Shared().Index(static_cast<size_t>(PaletteSize(choice))));
+  for (const Choice choice : kLook)
+    Adopt(choice, Random::Shared().Index(static_cast<size_t>(PaletteSize(choice))));
 }
 
 void SpiderCustomization::DefaultColors() {

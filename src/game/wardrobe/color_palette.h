@@ -20,7 +20,9 @@ class ColorPaletteSO : public Asset {
   /// Fills `colors` from the materials.
   void UpdateColors();
   int Count() const { return static_cast<int>(materials.size()); }
-  const std::shared_ptr<Material>& MaterialAt(int index) const { return materials.at(static_cast<size_t>(index)); }
+  const std::shared_ptr<Material>& MaterialAt(int index) const {
+    return materials.at(static_cast<size_t>(index));
+  }
   Color ColorAt(int index) const { return colors.at(static_cast<size_t>(index)); }
 
   std::string displayName;

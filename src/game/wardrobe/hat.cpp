@@ -36,7 +36,8 @@ void Hat::SetHatColor(int index, int colorIndex) {
   for (const Ref<MeshRenderer>& renderer : meshRenderers) {
     auto& materials = renderer->materials;
     if (!materials.empty()) materials[0] = colorPalette->MaterialAt(defaultColor1Index);
-    if (numberOfColors >= 2 && materials.size() >= 2) materials[1] = colorPalette->MaterialAt(defaultColor2Index);
+    if (numberOfColors >= 2 && materials.size() >= 2)
+      materials[1] = colorPalette->MaterialAt(defaultColor2Index);
   }
 }
 

@@ -40,7 +40,9 @@ std::vector<Ref<Button>> GridPicker::BuildGrid(int count, const Button& prefab, 
 
 void GridPicker::Link(const std::vector<Ref<Button>>& buttons) {
   const int count = static_cast<int>(buttons.size());
-  const auto at = [&](int i) { return i >= 0 && i < count ? buttons[static_cast<size_t>(i)].Get() : nullptr; };
+  const auto at = [&](int i) {
+    return i >= 0 && i < count ? buttons[static_cast<size_t>(i)].Get() : nullptr;
+  };
   for (int i = 0; i < count; ++i) {
     Button& button = *at(i);
     button.navigation = Selectable::Navigation::Explicit;
@@ -78,7 +80,9 @@ void ColorPicker::OpenColorPicker(const std::string& colorName) {
   colorPickerTitle->SetText(MenuText(colorName));
 }
 
-void ColorPicker::SelectColorButton(int colorIndex) { colorButtons_.at(static_cast<size_t>(colorIndex))->Select(); }
+void ColorPicker::SelectColorButton(int colorIndex) {
+  colorButtons_.at(static_cast<size_t>(colorIndex))->Select();
+}
 
 void ColorPicker::SetColor(int colorIndex, bool saveSetting) {
   selectedColorIndex_ = colorIndex;
@@ -102,7 +106,8 @@ void HatPicker::InitializeHatButtons() {
                           [this](int index, bool keep) { SetHat(index, keep); });
   for (size_t i = 0; i < hatButtons_.size(); ++i) {
     const SceneObject& button = hatButtons_[i]->Owner();
-    Hat& hat = hatPaletteSo->hatList[i].hatButton->PutOn(Ref(button.GetInChildren<ModelView>())->GetTransform());
+    Hat& hat =
+        hatPaletteSo->hatList[i].hatButton->PutOn(Ref(button.GetInChildren<ModelView>())->GetTransform());
     hat.GetTransform().SetLocalPosition(hatOffset);
     Ref(button.GetInChildren<LocalizedText>())->SetField(hat.DisplayName());
   }

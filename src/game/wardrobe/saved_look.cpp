@@ -11,7 +11,8 @@ namespace {
 using General::WardrobeSelection;
 
 std::string_view KeyOf(WardrobeSelection choice) {
-  constexpr std::array kKeys = {"BodyColor", "LegColor", "JointColor", "WebColor", "Hat", "HatColor1", "HatColor2"};
+  constexpr std::array kKeys = {"BodyColor", "LegColor",  "JointColor", "WebColor",
+                                "Hat",       "HatColor1", "HatColor2"};
   return kKeys.at(static_cast<size_t>(choice) - 1);
 }
 

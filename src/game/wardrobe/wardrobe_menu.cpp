@@ -28,8 +28,10 @@ namespace {
 constexpr std::string_view kTutorialQuest = "Demo0.3/Tutorial/Customization";
 
 /// A hat comes before its colours, which it would otherwise overwrite.
-constexpr WardrobeSelection kChoices[] = {WardrobeSelection::Body, WardrobeSelection::Leg, WardrobeSelection::Joint,
-    WardrobeSelection::Web, WardrobeSelection::Hat, WardrobeSelection::HatColor1, WardrobeSelection::HatColor2};
+constexpr WardrobeSelection kChoices[] = {WardrobeSelection::Body,     WardrobeSelection::Leg,
+                                          WardrobeSelection::Joint,    WardrobeSelection::Web,
+                                          WardrobeSelection::Hat,      WardrobeSelection::HatColor1,
+                                          WardrobeSelection::HatColor2};
 
 void AdvanceTutorial() {
   Engine::DialogueSystem& dialogue = Engine::DialogueSystem::Get();
@@ -46,41 +48,41 @@ ENGINE_TYPE(WardrobeMenu);
 
 void WardrobeMenu::Describe(Type<WardrobeMenu>& type) {
   type.Field("colorPalette", &WardrobeMenu::colorPalette)
-.Field("webColorPalette", &WardrobeMenu::webColorPalette)
-.Field("hatPalette", &WardrobeMenu::hatPalette)
-.Field("bodyColorButton", &WardrobeMenu::bodyColorButton)
-.Field("legColorButton", &WardrobeMenu::legColorButton)
-.Field("jointColorButton", &WardrobeMenu::jointColorButton)
-.Field("webColorButton", &WardrobeMenu::webColorButton)
-.Field("hatButton", &WardrobeMenu::hatButton)
-.Field("hatColor1Button", &WardrobeMenu::hatColor1Button)
-.Field("hatColor2Button", &WardrobeMenu::hatColor2Button)
-.Field("defaultBodyColorIndex", &WardrobeMenu::defaultBodyColorIndex)
-.Field("defaultLegColorIndex", &WardrobeMenu::defaultLegColorIndex)
-.Field("defaultJointColorIndex", &WardrobeMenu::defaultJointColorIndex)
-.Field("defaultWebColorIndex", &WardrobeMenu::defaultWebColorIndex)
-.Field("defaultHatIndex", &WardrobeMenu::defaultHatIndex)
-.Field("colorPicker", &WardrobeMenu::colorPicker)
-.Field("colorPickerWindow", &WardrobeMenu::colorPickerWindow)
-.Field("hatPicker", &WardrobeMenu::hatPicker)
-.Field("hatPickerWindow", &WardrobeMenu::hatPickerWindow)
-.Field("backInputAction", &WardrobeMenu::backInputAction)
-.Property("activeWardrobeSelection", &WardrobeMenu::activeWardrobeSelection_)
-.Operation("OpenPickerWindow", &WardrobeMenu::OpenPickerWindow)
-.Operation("ClosePickerWindows", &WardrobeMenu::ClosePickerWindows)
-.Operation("SetColor", &WardrobeMenu::SetColor)
-.Operation("SetHat", &WardrobeMenu::SetHat)
-.Operation("Back", &WardrobeMenu::Back)
-.Operation("RandomizeAllColors", &WardrobeMenu::RandomizeAllColors)
-.Operation("DefaultColors", &WardrobeMenu::DefaultColors)
-.Operation("ChangeBodyColor", &WardrobeMenu::ChangeBodyColor)
-.Operation("ChangeLegColor", &WardrobeMenu::ChangeLegColor)
-.Operation("ChangeJointColor", &WardrobeMenu::ChangeJointColor)
-.Operation("ChangeWebColor", &WardrobeMenu::ChangeWebColor)
-.Operation("ChangeHat", &WardrobeMenu::ChangeHat)
-.Operation("ChangeHatColor1", &WardrobeMenu::ChangeHatColor1)
-.Operation("ChangeHatColor2", &WardrobeMenu::ChangeHatColor2)
-.Operation("SavedIndex", &WardrobeMenu::SavedIndex);
+      .Field("webColorPalette", &WardrobeMenu::webColorPalette)
+      .Field("hatPalette", &WardrobeMenu::hatPalette)
+      .Field("bodyColorButton", &WardrobeMenu::bodyColorButton)
+      .Field("legColorButton", &WardrobeMenu::legColorButton)
+      .Field("jointColorButton", &WardrobeMenu::jointColorButton)
+      .Field("webColorButton", &WardrobeMenu::webColorButton)
+      .Field("hatButton", &WardrobeMenu::hatButton)
+      .Field("hatColor1Button", &WardrobeMenu::hatColor1Button)
+      .Field("hatColor2Button", &WardrobeMenu::hatColor2Button)
+      .Field("defaultBodyColorIndex", &WardrobeMenu::defaultBodyColorIndex)
+      .Field("defaultLegColorIndex", &WardrobeMenu::defaultLegColorIndex)
+      .Field("defaultJointColorIndex", &WardrobeMenu::defaultJointColorIndex)
+      .Field("defaultWebColorIndex", &WardrobeMenu::defaultWebColorIndex)
+      .Field("defaultHatIndex", &WardrobeMenu::defaultHatIndex)
+      .Field("colorPicker", &WardrobeMenu::colorPicker)
+      .Field("colorPickerWindow", &WardrobeMenu::colorPickerWindow)
+      .Field("hatPicker", &WardrobeMenu::hatPicker)
+      .Field("hatPickerWindow", &WardrobeMenu::hatPickerWindow)
+      .Field("backInputAction", &WardrobeMenu::backInputAction)
+      .Property("activeWardrobeSelection", &WardrobeMenu::activeWardrobeSelection_)
+      .Operation("OpenPickerWindow", &WardrobeMenu::OpenPickerWindow)
+      .Operation("ClosePickerWindows", &WardrobeMenu::ClosePickerWindows)
+      .Operation("SetColor", &WardrobeMenu::SetColor)
+      .Operation("SetHat", &WardrobeMenu::SetHat)
+      .Operation("Back", &WardrobeMenu::Back)
+      .Operation("RandomizeAllColors", &WardrobeMenu::RandomizeAllColors)
+      .Operation("DefaultColors", &WardrobeMenu::DefaultColors)
+      .Operation("ChangeBodyColor", &WardrobeMenu::ChangeBodyColor)
+      .Operation("ChangeLegColor", &WardrobeMenu::ChangeLegColor)
+      .Operation("ChangeJointColor", &WardrobeMenu::ChangeJointColor)
+      .Operation("ChangeWebColor", &WardrobeMenu::ChangeWebColor)
+      .Operation("ChangeHat", &WardrobeMenu::ChangeHat)
+      .Operation("ChangeHatColor1", &WardrobeMenu::ChangeHatColor1)
+      .Operation("ChangeHatColor2", &WardrobeMenu::ChangeHatColor2)
+      .Operation("SavedIndex", &WardrobeMenu::SavedIndex);
 }
 
 void WardrobeMenu::OnEnable() {
@@ -107,14 +109,22 @@ void WardrobeMenu::OnDisable() {
 WardrobeMenu::Choice WardrobeMenu::Lookup(WardrobeSelection choice) const {
   const int colors = colorPalette->Count();
   switch (choice) {
-    case WardrobeSelection::Body: return {bodyColorButton, defaultBodyColorIndex, colors, "Body Color"};
-    case WardrobeSelection::Leg: return {legColorButton, defaultLegColorIndex, colors, "Leg Color"};
-    case WardrobeSelection::Joint: return {jointColorButton, defaultJointColorIndex, colors, "Joint Color"};
-    case WardrobeSelection::Web: return {webColorButton, defaultWebColorIndex, webColorPalette->Count(), "Web Color"};
-    case WardrobeSelection::Hat: return {hatButton, defaultHatIndex, hatPalette->Count(), ""};
-    case WardrobeSelection::HatColor1: return {hatColor1Button, 0, colors, "Hat Color 1"};
-    case WardrobeSelection::HatColor2: return {hatColor2Button, 0, colors, "Hat Color 2"};
-    case WardrobeSelection::None: break;
+    case WardrobeSelection::Body:
+      return {bodyColorButton, defaultBodyColorIndex, colors, "Body Color"};
+    case WardrobeSelection::Leg:
+      return {legColorButton, defaultLegColorIndex, colors, "Leg Color"};
+    case WardrobeSelection::Joint:
+      return {jointColorButton, defaultJointColorIndex, colors, "Joint Color"};
+    case WardrobeSelection::Web:
+      return {webColorButton, defaultWebColorIndex, webColorPalette->Count(), "Web Color"};
+    case WardrobeSelection::Hat:
+      return {hatButton, defaultHatIndex, hatPalette->Count(), ""};
+    case WardrobeSelection::HatColor1:
+      return {hatColor1Button, 0, colors, "Hat Color 1"};
+    case WardrobeSelection::HatColor2:
+      return {hatColor2Button, 0, colors, "Hat Color 2"};
+    case WardrobeSelection::None:
+      break;
   }
   throw std::out_of_range("wardrobeSelection");
 }

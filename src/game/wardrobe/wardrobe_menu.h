@@ -38,12 +38,24 @@ class WardrobeMenu : public Singletons::Singleton<WardrobeMenu> {
   void RandomizeAllColors();
   void DefaultColors();
 
-  void ChangeBodyColor(int colorIndex, bool saveColor) { Change(WardrobeSelection::Body, colorIndex, saveColor); }
-  void ChangeLegColor(int colorIndex, bool saveColor) { Change(WardrobeSelection::Leg, colorIndex, saveColor); }
-  void ChangeJointColor(int colorIndex, bool saveColor) { Change(WardrobeSelection::Joint, colorIndex, saveColor); }
-  void ChangeWebColor(int colorIndex, bool saveColor) { Change(WardrobeSelection::Web, colorIndex, saveColor); }
-  void ChangeHatColor1(int colorIndex, bool saveColor) { Change(WardrobeSelection::HatColor1, colorIndex, saveColor); }
-  void ChangeHatColor2(int colorIndex, bool saveColor) { Change(WardrobeSelection::HatColor2, colorIndex, saveColor); }
+  void ChangeBodyColor(int colorIndex, bool saveColor) {
+    Change(WardrobeSelection::Body, colorIndex, saveColor);
+  }
+  void ChangeLegColor(int colorIndex, bool saveColor) {
+    Change(WardrobeSelection::Leg, colorIndex, saveColor);
+  }
+  void ChangeJointColor(int colorIndex, bool saveColor) {
+    Change(WardrobeSelection::Joint, colorIndex, saveColor);
+  }
+  void ChangeWebColor(int colorIndex, bool saveColor) {
+    Change(WardrobeSelection::Web, colorIndex, saveColor);
+  }
+  void ChangeHatColor1(int colorIndex, bool saveColor) {
+    Change(WardrobeSelection::HatColor1, colorIndex, saveColor);
+  }
+  void ChangeHatColor2(int colorIndex, bool saveColor) {
+    Change(WardrobeSelection::HatColor2, colorIndex, saveColor);
+  }
   /// A hat comes in its own two colours.
   void ChangeHat(int hatIndex, bool saveHat);
 
