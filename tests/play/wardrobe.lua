@@ -14,7 +14,7 @@ local function part(path)
   error("there is no " .. path)
 end
 
-local function same(a, b) return a[1] == b[1] and a[2] == b[2] and a[3] == b[3] end
+local function same(a, b) return math.abs(a.r - b.r) + math.abs(a.g - b.g) + math.abs(a.b - b.b) < 1e-4 end
 local function swatch(index) return find("Player").SpiderCustomization.colorPalette.colors[index + 1] end
 local function wears(path, index) return same(part(path).MeshRenderer.materials[1].color, swatch(index)) end
 local function saved(choice) return find("WardrobeWindow").WardrobeMenu:SavedIndex(choice) end
