@@ -167,10 +167,10 @@ end
 hats.sun_hat = MergedMesh {
   first {
     LatheMesh { { 0, 0.02 }, { 0.27, 0.02 }, { 0.3, 0.13 }, { 0.58, 0.1 }, { 0.61, 0.125 }, { 0.45, 0.17 }, { 0.28, 0.19 }, smooth = 2, sides = 32 },
-    dome(0.3, 0.28, 0.17), band(0.46, 0.012, 0.168, { color = DARKER }),
+    dome(0.3, 0.3, 0.17), band(0.46, 0.012, 0.168, { color = DARKER }),
   },
   second { CylinderMesh { radius = 0.31, topRadius = 0.29, height = 0.1, sides = 24, at = { 0, 0.23, 0 } }, bow(0.7, { rotation = 35, at = { 0.19, 0.27, 0.27 } }) },
-  rotation = { -4, 0, 6 },
+  rotation = { 3, 0, 7 }, at = { 0, -0.02, 0 },
 }
 
 --- What the picker shows for going without.

@@ -28,3 +28,13 @@ for _, device in ipairs { "gamepad", "touch", "keyboard" } do
     assert(state() == "Running")
   end
 end
+
+-- The mouse can also open the wheel with the button on the screen.
+mouse(400, 300)
+ui.click "EmoteButton"
+assert(state() == "SelectEmote")
+mouse(screen_size().x / 2, screen_size().y / 4)
+wait(0.1)
+mouse_button("left", true)
+wait(0.1)
+assert(state() == "PerformEmote")

@@ -96,8 +96,9 @@ local right = ui.group "RightHand" {
     right_button("DeleteWebButton", 106, { color = tinted.berry, icon = "content_cut", on_down = on "DeleteWeb", key_cap "Player/DeleteWeb", beckons() }),
     right_button("SprintButton", 68, { color = tinted.orange, icon = "sprint", on_press = on "Sprint", marker "SprintActive", key_cap "Player/Sprint" }),
   },
+  -- Low in the aim stick's place, so that even at its largest it stays clear of the answers in a conversation.
   ui.touch_button "InteractButton" {
-    active = false, anchor = "bottom_right", pos = right_thumb, size = 180, color = theme.orange, icon = "chat_bubble",
+    active = false, anchor = "bottom_right", pos = { right_thumb[1], 152 }, size = 170, color = theme.orange, icon = "chat_bubble",
     on_down = on "Interact", shown_in("Running", "Dialogue"), key_cap "Player/Interact",
   },
 }
