@@ -11,13 +11,14 @@ return InputActionAsset {
     press("Pause", key "p", pad "back"),
     value("Orbit", mouse("delta", { modifier = "<Mouse>/right", scale = { 0.1, 0.1 } }),
       cross(key, "i", "j", "k", "l"), stick "rightxy"),
-    value("Modifier1", axis(key, "q", "e"), axis(pad, "leftshoulder", "rightshoulder")),
-    value("Modifier2", axis(key, "z", "c"), axis(pad, "lefttrigger", "righttrigger")),
+    value("Modifier1", axis(key, "q", "e"), axis(pad, "lefttrigger", "righttrigger")),
+    -- The crane: not on the triggers, one of which is still held when a swing is photographed.
+    value("Modifier2", axis(key, "z", "c"), axis(pad, "leftshoulder", "rightshoulder")),
     press("Reset", key "r", pad "leftstick"),
     press("ToggleInterface", key "h", pad "y"),
     press("ToggleGrid", key "g", pad "x"),
     press("SwapSticker", key "tab", pad "y"),
-    press("DeleteSticker", key "backspace", pad "b"),
+    press("DeleteSticker", key "backspace", pad "rightstick"),
     press("FlipSticker", key "f", pad "x"),
   },
 
@@ -26,6 +27,7 @@ return InputActionAsset {
     value("Navigate", cross(key, "up", "left", "down", "right"), cross(key, "w", "a", "s", "d"),
       stick "leftxy", cross(pad, "dpup", "dpleft", "dpdown", "dpright")),
     press("Submit", key "return", key "space", pad "a"),
+    value("Point", mouse "position"), -- Brings back the keyboard's hints.
     press("Cancel", key "escape", pad "b"),
   },
 }

@@ -4,6 +4,7 @@
 local ui, spider, fade = import "prefabs/ui", import "prefabs/spider", import "prefabs/fade"
 local dialogue, menus = import "prefabs/dialogue", import "prefabs/level/menus"
 local hud, cameras = import "prefabs/level/hud", import "prefabs/level/cameras"
+local photo_mode, console = import "prefabs/level/photo_mode", import "prefabs/level/console"
 
 local function reward_table()
   local quests, rewards = {}, {}
@@ -27,7 +28,7 @@ local function game_controller(o)
       pauseInputAction = "UI/Pause", backInputAction = "UI/Back", showControlsInputAction = "Player/ShowControls",
       onSkipTutorial = o.on_skip_tutorial, onQuestFinished = o.on_quest_finished,
     })),
-    PlayerInput {},
+    PlayerInput { events = console.bindings },
     DialogueSystemLuaFunctions {},
     ConversationListener {
       -- The camera aims lower meanwhile, which lifts the speakers above the subtitles.
@@ -65,5 +66,7 @@ return function(o)
     },
     dialogue.screen "DialogueUi" {},
     menus.objects(o),
+    photo_mode "PhotoMode" { heading = heading },
+    console.controller,
   }
 end

@@ -21,7 +21,7 @@ return prefab(function(o)
     },
     object "MainCamera" {
       Camera { cullingMask = { except = { "UI", "Wardrobe" } }, nearClip = 0.2 },
-      CameraBrain { defaultBlendTime = 0.6 },
+      CameraBrain { updateMethod = "PhysicsStep", defaultBlendTime = 0.6 },
       canvas_camera("UICamera", 1),
       import "prefabs/level/speed_wind",
     },

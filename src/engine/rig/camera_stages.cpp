@@ -1,6 +1,7 @@
 #include "engine/rig/camera_stages.h"
 
 #include "engine/geometry/noise.h"
+#include "engine/rig/third_person_follow.h"
 #include "engine/scene/type.h"
 
 namespace Engine {
@@ -17,10 +18,11 @@ void FixedFollow::Apply(const VirtualCamera& camera, CameraState& state, float) 
   if (camera.follow) state.position = camera.follow->Position() + offset;
 }
 
-void CameraOffset::Describe(Type<CameraOffset>& type) { type.Field("offset", &CameraOffset::offset); }
+void CameraOffset::Describe(Type<CameraOffset>& type) { type.Field("offset", &CameraOffset::offset).Field("obstacles", &CameraOffset::obstacles); }
 
 void CameraOffset::Apply(const VirtualCamera&, CameraState& state, float) {
-  state.position += state.rotation * offset;
+  constexpr float kCameraRadius = 0.3f;  // Less than an orbit's, so that it starts clear of what stopped that.
+  state.position = SweepCamera(state.position, state.position + state.rotation * offset, kCameraRadius, obstacles);
 }
 
 void Confiner::Describe(Type<Confiner>& type) {

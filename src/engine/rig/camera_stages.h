@@ -5,6 +5,7 @@
 
 #include "engine/rig/virtual_camera.h"
 #include "engine/scene/asset.h"
+#include "engine/scene/layers.h"
 
 namespace Engine {
 
@@ -25,6 +26,7 @@ class CameraOffset : public CameraStage {
   bool IsPassing() const override { return true; }
 
   Vec3 offset{0};
+  LayerMask obstacles;  ///< It stops short of these.
 };
 
 /// Keeps the camera inside a box of the world.

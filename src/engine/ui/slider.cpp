@@ -17,7 +17,8 @@ void Slider::Describe(Type<Slider>& type) {
       .Field("track", &Slider::track)
       .Field("fill", &Slider::fill)
       .Field("handle", &Slider::handle)
-      .Field("onValueChanged", &Slider::onValueChanged);
+      .Field("onValueChanged", &Slider::onValueChanged)
+      .Operation("Step", &Slider::OnNavigate);
 }
 
 void Slider::SetValueWithoutNotify(float value) {

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "game/audio/music_controller.h"
 #include "game/camera/camera_controller.h"
+#include "game/console/debug_controller.h"
 #include "game/spider/body_movement.h"
 #include "game/web/web_controller.h"
 
@@ -136,7 +137,11 @@ void GameController::PauseGame() {
 void GameController::Back() {
   switch (activeMenuWindow_) {
     case MenuWindow::None:
-      if (InputIsKeyboardMouse()) PauseGame();
+      if (state_ == GameState::Debugging) {
+        DebugController::Instance()->Cancel();
+      } else if (InputIsKeyboardMouse()) {
+        PauseGame();
+      }
       break;
     case MenuWindow::Pause:
     case MenuWindow::LevelFinished:

@@ -4,6 +4,7 @@
 #include "game/camera/camera_controller.h"
 #include "game/core/fade_animation.h"
 #include "game/core/game_controller.h"
+#include "game/core/utils.h"
 #include "game/npc/quest_rewards.h"
 #include "game/settings/settings_controller.h"
 #include "game/spider/body_movement.h"
@@ -60,12 +61,8 @@ void GameController::MovePlayer(Vec3 position) {
 }
 
 Transform* GameController::GetSpiderPosition(const std::string& spiderName) const {
-  const auto sameLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
   for (const Spider::BodyMovement* spider : spiders_) {
-    if (!spider) continue;
-    const std::string& name = spider->Owner().Name();
-    if (std::ranges::search(name, spiderName, sameLetter).begin() != name.end())
-      return &spider->GetTransform();
+    if (spider && Utils::ContainsIgnoringCase(spider->Owner().Name(), spiderName)) return &spider->GetTransform();
   }
   return nullptr;
 }

@@ -14,6 +14,11 @@ std::string FormatTime(float timeInSeconds) {
                       : fmt::format("{:02}.{}", seconds, tenths);
 }
 
+bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
+  const auto sameLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+  return std::ranges::search(text, part, sameLetter).size() == part.size();
+}
+
 void SetLayerRecursive(SceneObject& obj, int newLayer) {
   for (Transform* part : obj.GetAllInChildren<Transform>(Search::All)) part->Owner().SetLayer(newLayer);
 }

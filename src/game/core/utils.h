@@ -11,6 +11,7 @@ std::string FormatTime(float timeInSeconds);
 inline bool IsLayerInLayerMask(int layerToCheck, LayerMask layerMask) {
   return layerMask.Contains(layerToCheck);
 }
+bool ContainsIgnoringCase(std::string_view text, std::string_view part);
 void SetLayerRecursive(SceneObject& obj, int newLayer);
 
 }  // namespace Scripts::Utils

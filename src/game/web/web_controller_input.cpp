@@ -14,7 +14,10 @@ using MovementState = Spider::BodyMovement::MovementState;
 constexpr float kTriggerPressed = 0.8f;
 constexpr float kTriggerReleased = 0.2f;
 
-bool IsPlaying() { return GameController::Instance()->State() == GameController::GameState::Running; }
+/// Not in stopped time either: the photo mode lets go of all input, and the swing must outlast that.
+bool IsPlaying() {
+  return GameController::Instance()->State() == GameController::GameState::Running && Time::Scale() > 0;
+}
 
 bool WheelIsOpen() {
   const Emotes::EmoteController* emotes = Emotes::EmoteController::Instance();

@@ -1,0 +1,21 @@
+#include "game/photo/custom_input_provider.h"
+
+#include "engine/scene/type.h"
+
+namespace Scripts::PhotoMode {
+
+ENGINE_TYPE(CustomInputProvider);
+
+void CustomInputProvider::Describe(Type<CustomInputProvider>& type) {
+  type.Field("XYAxisAction", &CustomInputProvider::XYAxisAction).Field("active", &CustomInputProvider::active);
+}
+
+void CustomInputProvider::OnCreate() {
+  XYAxisAction.Subscribe(this, [this](const InputContext& context) { XYAxis = context.ReadVector(); });
+}
+
+float CustomInputProvider::GetAxisValue(int axis) {
+  return active && (axis == 0 || axis == 1) ? XYAxis[axis] : 0;
+}
+
+}  // namespace Scripts::PhotoMode
