@@ -4,4 +4,5 @@ play=$(dirname "$0")/../play
 for size in 2400x1080 1024x768; do
   "$1/playtest" "$play/menu_layout.lua" --size $size
   "$1/playtest" "$play/control_panel.lua" --size $size
+  "$1/playtest" "$play/photo_layout.lua" --size $size
 done

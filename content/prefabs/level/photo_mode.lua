@@ -3,6 +3,7 @@ local ui, panel, hints = import "prefabs/ui", import "prefabs/photo/panel", impo
 local stickers, frames = import "prefabs/photo/stickers", import "prefabs/photo/frames"
 
 local RADIUS, NARROWEST_APERTURE, SLOTS = 9, 20, 24
+local FOCUS = RADIUS - 0.5 -- On the eyes.
 local solid = { "Default", "Ground" }
 
 local function range(min, max) return { min = min, max = max } end
@@ -58,7 +59,7 @@ return prefab(function(o)
       photoModeVignette = ref "VignetteVeil", stickerController = ref ".", photoModeDebugger = ref ".",
       postProcessingMaterial = filter, blit = Blit { blitMaterial = filter },
       -- With every slider at 0 the spider is in focus and the picture is the game's.
-      viewRoll = range(-45, 45), camDist = range(-5, 5), focusDistance = range(1, 2 * RADIUS - 1),
+      viewRoll = range(-45, 45), camDist = range(-5, 5), focusDistance = range(1, 2 * FOCUS - 1),
       aperture = range(NARROWEST_APERTURE, 1), exposure = range(-2, 2), verticalArm = range(-1.5, 3),
       OnPhotoModeActivation = call(ref ".", "PhotoModeDoor.SetInside"),
     },
@@ -110,7 +111,7 @@ return prefab(function(o)
       Volume {
         enabled = false, priority = 10,
         profile = VolumeProfile {
-          colorAdjustments = {}, depthOfField = { focusDistance = RADIUS, aperture = NARROWEST_APERTURE },
+          colorAdjustments = {}, depthOfField = { focusDistance = FOCUS, aperture = NARROWEST_APERTURE },
         },
       },
     },

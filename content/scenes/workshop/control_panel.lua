@@ -39,7 +39,6 @@ local samples = ui.column "Samples" {
 }
 
 return {
-  ui.event_system "EventSystem" {},
   ui.canvas "ControlPanel" {
     order = 50, active = false,
     ui.card "Card" {

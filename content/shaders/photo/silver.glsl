@@ -3,7 +3,7 @@
 
 #ifdef FRAGMENT
 void main() {
-  float light = dot(texture(_MainTex, vUv).rgb, vec3(0.55, 0.37, 0.08));
-  fragColor = vec4(vec3(smoothstep(0.1, 0.98, light)), 1.0);
+  float light = dot(texture(_MainTex, vUv).rgb, vec3(0.45, 0.42, 0.13));
+  fragColor = vec4(vec3(mix(light, smoothstep(0.2, 1.1, light), 0.7)), 1.0);
 }
 #endif

@@ -18,11 +18,15 @@ void FixedFollow::Apply(const VirtualCamera& camera, CameraState& state, float) 
   if (camera.follow) state.position = camera.follow->Position() + offset;
 }
 
-void CameraOffset::Describe(Type<CameraOffset>& type) { type.Field("offset", &CameraOffset::offset).Field("obstacles", &CameraOffset::obstacles); }
+void CameraOffset::Describe(Type<CameraOffset>& type) {
+  type.Field("offset", &CameraOffset::offset).Field("obstacles", &CameraOffset::obstacles);
+}
 
 void CameraOffset::Apply(const VirtualCamera&, CameraState& state, float) {
-  constexpr float kCameraRadius = 0.3f;  // Less than an orbit's, so that it starts clear of what stopped that.
-  state.position = SweepCamera(state.position, state.position + state.rotation * offset, kCameraRadius, obstacles);
+  constexpr float kCameraRadius =
+      0.3f;  // Less than an orbit's, so that it starts clear of what stopped that.
+  state.position =
+      SweepCamera(state.position, state.position + state.rotation * offset, kCameraRadius, obstacles);
 }
 
 void Confiner::Describe(Type<Confiner>& type) {

@@ -12,7 +12,9 @@ namespace Scripts {
 class DebugCommandBase {
  public:
   DebugCommandBase(std::string id, std::string description, std::string format)
-      : commandId_(std::move(id)), commandDescription_(std::move(description)), commandFormat_(std::move(format)) {}
+      : commandId_(std::move(id)),
+        commandDescription_(std::move(description)),
+        commandFormat_(std::move(format)) {}
   virtual ~DebugCommandBase() = default;
 
   const std::string& CommandId() const { return commandId_; }
@@ -30,7 +32,8 @@ class DebugCommand : public DebugCommandBase {
   using Action = std::function<void(Args...)>;
 
   DebugCommand(std::string id, std::string description, std::string format, Action command)
-      : DebugCommandBase(std::move(id), std::move(description), std::move(format)), command_(std::move(command)) {}
+      : DebugCommandBase(std::move(id), std::move(description), std::move(format)),
+        command_(std::move(command)) {}
   /// Its id is its format.
   DebugCommand(const std::string& id, std::string description, Action command)
       : DebugCommand(id, std::move(description), id, std::move(command)) {}

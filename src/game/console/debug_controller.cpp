@@ -83,9 +83,11 @@ void DebugController::DefineDebugCommands() {
                                       [](int amount) { Game().AddCoins(amount); });
   const auto SET_COINS = Command<int>("set_coins", "Set the amount of coins.", "set_coins <coin_amount>",
                                       [](int amount) { Game().SetCoins(amount); });
-  const auto SET_WEB_DISTANCE = Command<float>(
-      "set_web_distance", "Set the maximum web distance.", "set_web_distance <web_distance>",
-      [](float distance) { WebController::Instance()->SetWebDistance(std::clamp(distance, 0.0f, kFarthest)); });
+  const auto SET_WEB_DISTANCE =
+      Command<float>("set_web_distance", "Set the maximum web distance.", "set_web_distance <web_distance>",
+                     [](float distance) {
+                       WebController::Instance()->SetWebDistance(std::clamp(distance, 0.0f, kFarthest));
+                     });
 
   const auto MOVE_TO = Command<std::string>(
       "move_to", "Move the player to an NPC.", "move_to <npc_name>", [this](const std::string& name) {
@@ -95,9 +97,11 @@ void DebugController::DefineDebugCommands() {
   // A place without a height is listed, but leads nowhere.
   const auto MOVE_TO_X_Z = Command<float, float>("move_to", "Move the player to the specified position.",
                                                  "move_to <x> <z>", [](float, float) {});
-  const auto MOVE_TO_X_Z_Y = Command<float, float, float>(
-      "move_to", "Move the player to the specified position.", "move_to <x> <y> <z>",
-      [this](float x, float y, float z) { MovePlayer({Bounded(x), Bounded(y), Bounded(z)}); });
+  const auto MOVE_TO_X_Z_Y =
+      Command<float, float, float>("move_to", "Move the player to the specified position.",
+                                   "move_to <x> <y> <z>", [this](float x, float y, float z) {
+                                     MovePlayer({Bounded(x), Bounded(y), Bounded(z)});
+                                   });
 
   const auto RESET_QUEST = Command<std::string>("reset_quest", "Reset Quest.", "reset_quest <quest_name>",
                                                 QuestSetter(QuestState::Unassigned));
@@ -106,23 +110,27 @@ void DebugController::DefineDebugCommands() {
   const auto FINISH_QUEST = Command<std::string>("finish_quest", "Finish Quest.", "finish_quest <quest_name>",
                                                  QuestSetter(QuestState::Success));
 
-  const auto WORLD_OFFSET = Command<float, float, float>("world_offset", "Change world offset for follow camera.",
-      "world_offset <x> <y> <z>", OffsetSetter(&FollowTarget::SetWorldOffset));
-  const auto SPIDER_OFFSET = Command<float, float, float>("spider_offset", "Change spider offset for follow camera.",
-      "spider_offset <x> <y> <z>", OffsetSetter(&FollowTarget::SetSpiderOffset));
-  const auto CAMERA_OFFSET = Command<float, float, float>("camera_offset", "Change camera offset for follow camera.",
-      "camera_offset <x> <y> <z>", OffsetSetter(&FollowTarget::SetCameraOffset));
-  const auto RESET_CAMERA = Command<>("reset_camera", "Reset camera offsets.", [] { Anchor().ResetCameraOffsets(); });
+  const auto WORLD_OFFSET =
+      Command<float, float, float>("world_offset", "Change world offset for follow camera.",
+                                   "world_offset <x> <y> <z>", OffsetSetter(&FollowTarget::SetWorldOffset));
+  const auto SPIDER_OFFSET =
+      Command<float, float, float>("spider_offset", "Change spider offset for follow camera.",
+                                   "spider_offset <x> <y> <z>", OffsetSetter(&FollowTarget::SetSpiderOffset));
+  const auto CAMERA_OFFSET =
+      Command<float, float, float>("camera_offset", "Change camera offset for follow camera.",
+                                   "camera_offset <x> <y> <z>", OffsetSetter(&FollowTarget::SetCameraOffset));
+  const auto RESET_CAMERA =
+      Command<>("reset_camera", "Reset camera offsets.", [] { Anchor().ResetCameraOffsets(); });
   const auto FREE_LOOK = Command<>("free_look", "Toggle free look camera.", [this] {
     CameraController::Instance()->ToggleFreeLookCamera();
     showConsole_ = false;
   });
-  const auto CROSSHAIRS =
-      Command<>("crosshairs", "Toggle crosshairs.", [] { WebController::Instance()->ToggleWebTargetActive(); });
+  const auto CROSSHAIRS = Command<>("crosshairs", "Toggle crosshairs.",
+                                    [] { WebController::Instance()->ToggleWebTargetActive(); });
 
-  commandList_ = {HELP, RESET_PLAYER, ADD_COINS, SET_COINS, SET_WEB_DISTANCE, MOVE_TO, RESET_QUEST, START_QUEST,
-                  FINISH_QUEST, WORLD_OFFSET, SPIDER_OFFSET, CAMERA_OFFSET, RESET_CAMERA, FREE_LOOK, CROSSHAIRS,
-                  MOVE_TO_X_Z, MOVE_TO_X_Z_Y};
+  commandList_ = {HELP,         RESET_PLAYER, ADD_COINS,    SET_COINS,    SET_WEB_DISTANCE, MOVE_TO,
+                  RESET_QUEST,  START_QUEST,  FINISH_QUEST, WORLD_OFFSET, SPIDER_OFFSET,    CAMERA_OFFSET,
+                  RESET_CAMERA, FREE_LOOK,    CROSSHAIRS,   MOVE_TO_X_Z,  MOVE_TO_X_Z_Y};
 }
 
 void DebugController::ResetPlayer() {
@@ -198,7 +206,8 @@ void DebugController::DrawHelp() {
   gui.ScrollView({0, 5, width, heightHelpBox - 10}, content, scroll_, [&] {
     float y = 0;
     for (const auto& command : commandList_) {
-      gui.Label({5, y, content.x - 100, kLineHeight}, command->CommandFormat() + " - " + command->CommandDescription());
+      gui.Label({5, y, content.x - 100, kLineHeight},
+                command->CommandFormat() + " - " + command->CommandDescription());
       y += kLineHeight;
     }
   });

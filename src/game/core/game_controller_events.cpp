@@ -62,7 +62,8 @@ void GameController::MovePlayer(Vec3 position) {
 
 Transform* GameController::GetSpiderPosition(const std::string& spiderName) const {
   for (const Spider::BodyMovement* spider : spiders_) {
-    if (spider && Utils::ContainsIgnoringCase(spider->Owner().Name(), spiderName)) return &spider->GetTransform();
+    if (spider && Utils::ContainsIgnoringCase(spider->Owner().Name(), spiderName))
+      return &spider->GetTransform();
   }
   return nullptr;
 }

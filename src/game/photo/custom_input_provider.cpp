@@ -7,7 +7,8 @@ namespace Scripts::PhotoMode {
 ENGINE_TYPE(CustomInputProvider);
 
 void CustomInputProvider::Describe(Type<CustomInputProvider>& type) {
-  type.Field("XYAxisAction", &CustomInputProvider::XYAxisAction).Field("active", &CustomInputProvider::active);
+  type.Field("XYAxisAction", &CustomInputProvider::XYAxisAction)
+      .Field("active", &CustomInputProvider::active);
 }
 
 void CustomInputProvider::OnCreate() {

@@ -7,7 +7,8 @@ namespace Scripts {
 ENGINE_TYPE(PhotoModeHandler);
 
 void PhotoModeHandler::Describe(Type<PhotoModeHandler>& type) {
-  type.Field("playerInput", &PhotoModeHandler::playerInput).Field("photoInput", &PhotoModeHandler::photoInput);
+  type.Field("playerInput", &PhotoModeHandler::playerInput)
+      .Field("photoInput", &PhotoModeHandler::photoInput);
 }
 
 namespace Utils {
@@ -23,13 +24,15 @@ void Screenshot::Describe(Type<Screenshot>& type) {
 }
 
 void Screenshot::OnEnable() {
-  for (const auto* action : {&screenshotInputAction, &screenshotUIInputAction, &screenshotPhotoModeInputAction}) {
+  for (const auto* action :
+       {&screenshotInputAction, &screenshotUIInputAction, &screenshotPhotoModeInputAction}) {
     action->Subscribe(this, &Screenshot::OnScreenshot);
   }
 }
 
 void Screenshot::OnDisable() {
-  for (const auto* action : {&screenshotInputAction, &screenshotUIInputAction, &screenshotPhotoModeInputAction}) {
+  for (const auto* action :
+       {&screenshotInputAction, &screenshotUIInputAction, &screenshotPhotoModeInputAction}) {
     action->Unsubscribe(this);
   }
 }

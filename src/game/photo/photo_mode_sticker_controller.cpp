@@ -98,7 +98,8 @@ void PhotoModeStickerController::ResetStickers() {
 
 void PhotoModeStickerController::MoveStickers(Vec2 axis) {
   if (!stickerModeOn_) return;
-  const Vec2 moved = stickerCursorRect_->AnchoredPosition() + axis * Time::UnscaledDelta() * stickerCursorSpeed;
+  const Vec2 moved =
+      stickerCursorRect_->AnchoredPosition() + axis * Time::UnscaledDelta() * stickerCursorSpeed;
   const Vec2 reach = RectTransform::Of(*stickerCanvas).Size() / 2.0f;  // Or it gets lost beyond the screen.
   stickerCursorRect_->SetAnchoredPosition(glm::clamp(moved, -reach, reach));
 }
@@ -137,7 +138,8 @@ void PhotoModeStickerController::DeleteSticker() {
 
 void PhotoModeStickerController::ChangeStickerSprite(int input) {
   if (!stickerModeOn_ || stickerSprites.empty()) return;
-  if (input == 1 || input == -1) stickerSpriteCount_ = Wrapped(stickerSpriteCount_ + input, stickerSprites.size());
+  if (input == 1 || input == -1)
+    stickerSpriteCount_ = Wrapped(stickerSpriteCount_ + input, stickerSprites.size());
   UpdateStickerGallery();
 }
 

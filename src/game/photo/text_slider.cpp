@@ -26,7 +26,8 @@ void TextSlider::Describe(Type<TextSlider>& type) {
 }
 
 void TextSliderOptions::Describe(Type<TextSliderOptions>& type) {
-  type.Field("optionName", &TextSliderOptions::optionName).Field("optionEvent", &TextSliderOptions::optionEvent);
+  type.Field("optionName", &TextSliderOptions::optionName)
+      .Field("optionEvent", &TextSliderOptions::optionEvent);
 }
 
 void TextSlider::OnCreate() {
