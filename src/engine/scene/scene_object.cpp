@@ -90,7 +90,10 @@ Component& SceneObject::Attach(const TypeInfo* type) {
   component->owner_ = this;
   component->transform_ = transform_;
   component->callbacks_ = type->callbacks;
-  watchesMoves_ |= (type->callbacks & Bit(Callback::Moved)) != 0;
+  if (type->callbacks & Bit(Callback::Moved)) {
+    transform_->isWatched_ = true;
+    transform_->MarkHoldsWatched();
+  }
   components_.push_back(component);
   return *component;
 }

@@ -141,7 +141,6 @@ class SceneObject final : public Object {
   bool active_ = false;
   bool dormant_ = false;     ///< A root that is not part of the scene: being built, or a template.
   bool persistent_ = false;  ///< A root that survives scene loads.
-  bool watchesMoves_ = false;
   bool doomed_ = false;
   bool dying_ = false;
 };

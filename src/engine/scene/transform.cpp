@@ -94,14 +94,19 @@ void Transform::Write(const Pose& local, int channels, MoveCause cause) {
 }
 
 void Transform::Invalidate(MoveCause cause) {
-  worldIsStale_ = true;
-  ++version_;
-  if (cause != MoveCause::Smoothing && owner_->watchesMoves_) {
+  const bool announce = holdsWatched_ && cause != MoveCause::Smoothing;
+  // Everything below a stale transform is stale already.
+  if (std::exchange(worldIsStale_, true) && !announce) return;
+  if (announce && isWatched_) {
     for (Component* component : owner_->components_) {
       if (component->running_ && (component->callbacks_ & Bit(Callback::Moved))) component->OnMoved(cause);
     }
   }
   for (Transform* child : children_) child->Invalidate(cause);
+}
+
+void Transform::MarkHoldsWatched() {
+  for (Transform* above = this; above; above = above->parent_) above->holdsWatched_ = true;
 }
 
 void Transform::SetParent(Transform* parent, Keep keep) {
@@ -125,6 +130,7 @@ void Transform::SetParent(Transform* parent, Keep keep) {
 void Transform::Link(Transform* parent) {
   parent_ = parent;
   (parent ? parent->children_ : World::Current().roots_).push_back(this);
+  if (holdsWatched_) MarkHoldsWatched();
 }
 
 void Transform::Unlink() {

@@ -23,8 +23,6 @@ class Transform final : public Component {
   const Pose& LocalPose() const { return local_; }
   /// The world pose as physics knows it, without smoothing.
   Pose SteppedPose() const;
-  /// Changes whenever the world pose may have.
-  uint32_t Version() const { return version_; }
 
   Vec3 Position() const { return WorldPose().position; }
   Quat Rotation() const { return WorldPose().rotation; }
@@ -84,6 +82,7 @@ class Transform final : public Component {
 
   void Write(const Pose& local, int channels, MoveCause cause);
   void Invalidate(MoveCause cause);
+  void MarkHoldsWatched();
   void UpdateWorld() const;
   void Link(Transform* parent);
   void Unlink();
@@ -96,9 +95,10 @@ class Transform final : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   uint64_t shownSinceStep_ = 0;  ///< In this step it was just made or activated, and has no way to show.
-  uint32_t version_ = 1;
   mutable bool worldIsStale_ = true;
   bool smoothed_ = false;
+  bool isWatched_ = false;     ///< One of its object's components overrides `OnMoved`.
+  bool holdsWatched_ = false;  ///< It, or something that is or was below it, is watched.
 };
 
 }  // namespace Engine
