@@ -33,6 +33,7 @@ Playtest::Playtest(WorldOptions options, int framesPerSecond)
   application_.emplace(options_);
   DefineClockCalls();
   DefineSceneCalls();
+  DefineFilmCalls();
   DefineSoundCalls();
   DefineInputCalls();
   DefinePictureCalls();

@@ -31,6 +31,7 @@ class Playtest {
  private:
   void DefineClockCalls();
   void DefineSceneCalls();
+  void DefineFilmCalls();
   void DefinePictureCalls();
   /// Listens to the present world, so each new world needs it again.
   void DefineSoundCalls();
