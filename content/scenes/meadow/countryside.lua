@@ -1,0 +1,42 @@
+-- The ground and all that grows wild on it, and the checkpoints along the path.
+local island, nature, scatter = import "prefabs/island", import "prefabs/nature", import "lib/scatter"
+local pickups, palette, map = import "prefabs/pickups", import "models/palette", import "scenes/meadow/map"
+local land, on = map.land, map.on
+
+-- Tall things keep off the paths and out of the racers' way.
+local function roomy(x, z)
+  return (x < 60 or x > 100) and land:IsTurf(x, z) and land:IsTurf(x + 4, z) and land:IsTurf(x - 4, z) and land:IsTurf(x, z + 4) and land:IsTurf(x, z - 4)
+end
+local function verge(x, z) return land:IsTurf(x, z) and land:IsTurf(x + 2, z + 2) and land:IsTurf(x - 2, z - 2) end
+local function wild(plan) return merge({ on = land, radius = 125, avoid = map.clearings, ground = roomy, sink = 0.2 }, plan) end
+local function tinted(kind, color) return { kind, color = color } end
+
+return {
+  island.ground "Island" {
+    land = land, environment = map.environment,
+    scatter "Mushrooms" (wild {
+      nature.toadstool, nature.parasol, nature.bell_mushroom, count = 18, spacing = 28, scale = { 0.8, 1.35 }, tilt = 5,
+    }),
+    scatter "Flowers" (wild {
+      nature.daisy, nature.tulip, tinted(nature.tulip, palette.yellow), nature.bluebell, count = 48, spacing = 12, scale = { 0.9, 1.5 }, tilt = 6,
+    }),
+    scatter "Greenery" (wild { nature.tuft, nature.bush, nature.tuft, count = 130, spacing = 8, scale = { 0.7, 1.3 }, ground = verge }),
+    scatter "Clover" (wild { nature.clover, count = 30, spacing = 9, scale = { 0.8, 1.3 } }),
+    scatter "Boulders" {
+      nature.rock, { nature.rock, seed = 2 }, on = land, radius = { 115, 170 }, ground = "water", count = 16, spacing = 30,
+      scale = { 0.9, 2.2 }, tilt = 12, avoid = { { -135, -62, 36 }, { 0, -135, 20 } },
+    },
+    scatter "Shells" { nature.scallop, nature.starfish, on = land, radius = { 110, 160 }, ground = "beach", count = 20, spacing = 16, avoid = map.clearings },
+    scatter "Blossoms" {
+      nature.blossoms, tinted(nature.blossoms, palette.pink), tinted(nature.blossoms, palette.yellow), nature.blossoms, nature.small_mushrooms, nature.pebbles,
+      on = land, radius = 125, count = 330, spacing = 5,
+    },
+    scatter "Sprigs" { nature.sprigs, on = land, radius = 125, count = 650, spacing = 3, scale = { 0.7, 1.3 } },
+    nature.motes "Pollen" { at = { 0, 14, 0 }, size = { 200, 20, 200 }, rate = 24 },
+  },
+  pickups.checkpoints "Checkpoints" {
+    each({ { 7, -108 }, { 50, -75 }, { 50, 70 }, { -54, 92 }, { -40, -18 }, { -96, -68 } }, function(place, i)
+      return pickups.checkpoint("Bud" .. i) { at = on(place[1], place[2]) }
+    end),
+  },
+}
