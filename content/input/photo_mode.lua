@@ -9,7 +9,7 @@ return InputActionAsset {
   InputActionMap {
     name = "Photo",
     press("Pause", key "p", pad "back"),
-    value("Orbit", mouse("delta", { modifier = "<Mouse>/right", scale = { 0.1, 0.1 } }),
+    value("Orbit", mouse("delta", { modifier = "<Mouse>/right", scale = { 0.002, 0.002 } }),
       cross(key, "i", "j", "k", "l"), stick "rightxy"),
     value("Modifier1", axis(key, "q", "e"), axis(pad, "lefttrigger", "righttrigger")),
     -- The crane: not on the triggers, one of which is still held when a swing is photographed.

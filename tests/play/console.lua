@@ -1,11 +1,9 @@
 -- Every command of the console, typed, and the ways back to play.
 local console = include "lib/console"
 local run, hit = console.run, console.hit
-start "scenes/yard.lua"
-spawn [[return import("prefabs/spider").walker "Aunt Agathe" { at = { -20, 2, 20 } }]]
+start "scenes/aunt.lua"
 wait(0.3)
 local game, player, webs = find("GameController").GameController, find "Player", find("WebController").WebController
-game:AddBabySpider(find "Aunt Agathe")
 local function expect(state, open)
   assert(game.State == state and console.state().showConsole == open, game.State)
   assert(console.state().input == "")

@@ -52,7 +52,7 @@ assert(ui.is_shown "PhotoGrid")
 local function stamped()
   local slots = {}
   for _, slot in ipairs(find("StickerOverlay").children) do
-    if slot.Image.color.w > 0 then table.insert(slots, slot) end
+    if slot.Image.color.a > 0 then table.insert(slots, slot) end
   end
   return slots
 end
@@ -73,12 +73,12 @@ ui.press "a"
 local first, second = table.unpack(stamped())
 assert(first.position.x > screen_size().x * 0.6 and first.up.x > 0.5, "it has not moved right and turned clockwise")
 assert(math.abs(first.RectTransform.Size.x - 250) < 3 and math.abs(second.RectTransform.Size.x - 50) < 3)
-assert(first.localScale.x == 1 and second.localScale.x == -1 and first.Image.texture ~= second.Image.texture)
+assert(first.Transform.localScale.x == 1 and second.Transform.localScale.x == -1 and first.Image.texture ~= second.Image.texture)
 ui.press "leftstick"
 ui.press "rightstick"
 assert(#stamped() == 1 and stamped()[1] == first and ui.is_shown "PhotoGrid")
 for _ = 1, 24 do ui.press("a", 0.02) end
-assert(#stamped() == 24 and first.localScale.x == -1, "the oldest slot is not reused")
+assert(#stamped() == 24 and first.Transform.localScale.x == -1, "the oldest slot is not reused")
 for _ = 1, 9 do ui.press("y", 0.02) end
 assert(stickers.stickerSpriteCount == 0)
 
@@ -109,3 +109,30 @@ assert(not photo.photoModeOn and game.State == "Running" and time_scale() == 1)
 ui.hit "Escape"
 ui.click "Resume"
 assert(game.State == "Running" and time_scale() == 1)
+
+-- A drag turns the camera as far at any frame rate, and a web held with the mouse outlasts the photo too.
+steer.place({ 30, 12.5, 30 })
+steer.aim_at(vec(30, 27, 52))
+ui.hit "Z"
+mouse(ui.point "AimStick")
+wait(0.4)
+mouse(ui.point "AimStick")
+mouse_button("left", true)
+wait(0.2)
+ui.hit "P"
+mouse_button("left", false)
+for _, rate in ipairs { 30, 144 } do
+  frame_rate(rate)
+  mouse(600, 300)
+  wait(0.1)
+  local from = orbit.xAxis
+  mouse_button("right", true)
+  for x = 610, 700, 10 do mouse(x, 300) wait() end
+  mouse_button("right", false)
+  wait(0.1)
+  assert(math.abs((orbit.xAxis - from) % 360 - 24) < 1, orbit.xAxis - from)
+end
+ui.hit "P"
+assert(webs.WebActive)
+ui.click "AimStick"
+assert(not webs.WebActive)

@@ -25,7 +25,7 @@ void BlitRenderPass::FrameCleanup(PassContext& context) {
 ENGINE_TYPE(Blit);
 
 void Blit::Describe(Type<Blit>& type) {
-  type.Field("blitMaterial", &Blit::blitMaterial).Property("active", &Blit::active);
+  type.Field("blitMaterial", &Blit::blitMaterial).Field("active", &Blit::active);
 }
 
 void Blit::Create() {

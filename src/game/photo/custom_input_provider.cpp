@@ -12,7 +12,11 @@ void CustomInputProvider::Describe(Type<CustomInputProvider>& type) {
 }
 
 void CustomInputProvider::OnCreate() {
-  XYAxisAction.Subscribe(this, [this](const InputContext& context) { XYAxis = context.ReadVector(); });
+  XYAxisAction.Subscribe(this, [this](const InputContext& context) {
+    XYAxis = context.ReadVector();
+    // The mouse tells how far it went, and the orbit wants a speed.
+    if (context.device == Device::Mouse && Time::UnscaledDelta() > 0) XYAxis /= Time::UnscaledDelta();
+  });
 }
 
 float CustomInputProvider::GetAxisValue(int axis) {

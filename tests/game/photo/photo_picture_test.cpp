@@ -79,7 +79,7 @@ TEST(PhotoPicture, EachFilterDiffersFromTheOthersAndNoneChangesNothing) {
     end
     slider.value = 0
     assert(#seen > 5 and difference(look(), plain) == 0)
-    find("PhotoMode").PhotoMode.blit = nil
+    slider.value, find("PhotoMode").PhotoMode.blit.active = 1, false
     assert(difference(look(), plain) == 0, "the pass itself changes the picture"))");
 }
 
