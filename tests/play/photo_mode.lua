@@ -112,13 +112,12 @@ assert(game.State == "Running" and time_scale() == 1)
 
 -- A drag turns the camera as far at any frame rate, and a web held with the mouse outlasts the photo too.
 steer.place({ 30, 12.5, 30 })
-steer.aim_at(vec(30, 27, 52))
-ui.hit "Z"
-mouse(ui.point "AimStick")
-wait(0.4)
+steer.aim_at(vec(30, 30, 50))
+ui.click("LookArea", 0.4) -- Brings the on-screen controls back.
 mouse(ui.point "AimStick")
 mouse_button("left", true)
 wait(0.2)
+assert(webs.WebActive)
 ui.hit "P"
 mouse_button("left", false)
 for _, rate in ipairs { 30, 144 } do

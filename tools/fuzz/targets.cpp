@@ -8,6 +8,7 @@
 #include "engine/storage/key_value_file.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
+#include "game/console/debug_command.h"
 #include "tools/playtest/playtest.h"
 
 namespace Fuzz {
@@ -42,6 +43,23 @@ Target RichText() {
             text->SetText(bytes);
             text->FittedScale();
           }};
+}
+
+Target ConsoleLine() {
+  using namespace Scripts;
+  const auto command = []<class... Numbers>(const char* id, Numbers...) {
+    return std::make_shared<DebugCommand<Numbers...>>(id, "", [](Numbers... numbers) {
+      if (!(std::isfinite(numbers) && ...)) throw Error("a command got a number that is not finite");
+    });
+  };
+  const DebugCommands commands{command("help"),
+                               command("add_coins", 0),
+                               command("set_web_distance", 0.0f),
+                               std::make_shared<DebugCommand<std::string>>("move_to", "", [](std::string) {}),
+                               command("move_to", 0.0f, 0.0f),
+                               command("move_to", 0.0f, 0.0f, 0.0f)};
+  return {{"help", "add_coins +5", "set_web_distance 8,5e1", "move_to Tilda", "move_to 10 2.5 -4"},
+          [commands](const std::string& bytes) { RunCommandLine(bytes, commands, ','); }};
 }
 
 /// Ogg drops a page whose checksum is wrong, which would keep every change from the decoder.
@@ -92,6 +110,7 @@ const std::map<std::string, Target (*)()>& Targets() {
   static const std::map<std::string, Target (*)()> targets{{"save_file", SaveFile},
                                                            {"binding_overrides", BindingOverrides},
                                                            {"rich_text", RichText},
+                                                           {"console_line", ConsoleLine},
                                                            {"video", Video}};
   return targets;
 }
