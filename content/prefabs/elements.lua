@@ -43,7 +43,7 @@ elements.updraught = prefab(function(o)
 end)
 
 local coals = once(function(x, z)
-  local roll, parts = dice(x + z), {
+  local roll, parts = dice(math.floor(x + z)), {
     BoxMesh { size = { x, 1.2, z }, round = 0.55, cell = 1.5, color = "#ff6a2a", mottle = 0.3, bumpSize = 1.5, glow = 1, at = { 0, -0.25, 0 } },
   }
   local function lump(px, pz, size, color, top)

@@ -10,9 +10,16 @@ uniform vec3 _MossColor = vec3(0.53, 0.76, 0.3);
 uniform float _MossCover = 0.3;  // The share of a level top that is mossy is about half at 0.3, all at 0.65.
 
 #ifdef FRAGMENT
+#ifdef COURSES
+#include "lib/courses.glsl"
+#endif
+
 void main() {
   vec3 normal = normalize(vNormal);
   vec3 color = vColor.rgb;
+#ifdef COURSES
+  color *= Courses(vPosition, normal);
+#endif
 #ifdef MOSS
   vec3 p = vPosition;
   float patches = Wave(p.x * 0.11 + Wave(p.z * 0.07) * 0.3) * Wave(p.z * 0.09 + p.y * 0.05 + Wave(p.x * 0.06) * 0.3);

@@ -121,7 +121,7 @@ function menus.fields(o)
   return merge(windows.fields, {
     pauseMenu = ref "PauseMenu", levelFinishedPopup = ref "FinishedWindow", wardrobeMenu = ref "WardrobeWindow",
     -- The pause canvas starts the menu's music.
-    onContinue = { call("MusicController.StartMusic", o.music or "Tutorial"), map.show(false) },
+    onContinue = merge({ call("MusicController.StartMusic", o.music or "Tutorial"), map.show(false) }, o.on_continue),
   })
 end
 

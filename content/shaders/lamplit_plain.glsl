@@ -1,0 +1,3 @@
+// The light of a room on its ornaments, which have no joints.
+#define PLAIN
+#include "lamplit.glsl"

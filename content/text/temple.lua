@@ -1,0 +1,4 @@
+return TextTable {
+  { "Fallen star", "Sternschnuppe" },
+  { "Evening Star", "Abendstern" },
+}
