@@ -2,6 +2,7 @@
 
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/localization.h"
+#include "engine/rig/virtual_camera.h"
 #include "engine/scene/type.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/screen.h"
@@ -135,8 +136,9 @@ void DebugController::DefineDebugCommands() {
 
 void DebugController::ResetPlayer() {
   // The respawn ends in plain play, which must not be seen through the free camera.
-  if (Game().resetPoint && Game().LastState() == GameState::FreeLook) {
-    CameraController::Instance()->ToggleFreeLookCamera();
+  CameraController& cameras = *CameraController::Instance();
+  if (Game().resetPoint && cameras.lensrigFreeLookCamera->IsRunning()) {
+    cameras.ToggleFreeLookCamera();
     Game().WriteState(GameState::Debugging);
   }
   Game().ResetPlayer();
