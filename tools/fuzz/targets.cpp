@@ -8,7 +8,6 @@
 #include "engine/storage/key_value_file.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
-#include "game/console/debug_command.h"
 #include "tools/playtest/playtest.h"
 
 namespace Fuzz {
@@ -45,21 +44,21 @@ Target RichText() {
           }};
 }
 
+/// Typed into the running game, so that the commands' effects are tried too.
 Target ConsoleLine() {
-  using namespace Scripts;
-  const auto command = []<class... Numbers>(const char* id, Numbers...) {
-    return std::make_shared<DebugCommand<Numbers...>>(id, "", [](Numbers... numbers) {
-      if (!(std::isfinite(numbers) && ...)) throw Error("a command got a number that is not finite");
-    });
-  };
-  const DebugCommands commands{command("help"),
-                               command("add_coins", 0),
-                               command("set_web_distance", 0.0f),
-                               std::make_shared<DebugCommand<std::string>>("move_to", "", [](std::string) {}),
-                               command("move_to", 0.0f, 0.0f),
-                               command("move_to", 0.0f, 0.0f, 0.0f)};
-  return {{"help", "add_coins +5", "set_web_distance 8,5e1", "move_to Tilda", "move_to 10 2.5 -4"},
-          [commands](const std::string& bytes) { RunCommandLine(bytes, commands, ','); }};
+  auto play = std::make_shared<Playtest>();
+  auto line = std::make_shared<std::string>();
+  play->Define("line", 0, [line](Values) { return Value(*line); });
+  play->Run(
+      R"(start "scenes/hazards.lua" function tap(name) key(name, true) wait() key(name, false) wait() end)");
+  return {{"help", "reset_player", "add_coins 5", "set_coins -7", "set_web_distance 12.5", "move_to Player",
+           "move_to 1 2.5 -3", "start_quest Workshop/Errand", "finish_quest x", "world_offset 0 1e3 0",
+           "spider_offset 1 2 3", "camera_offset 1,5 0 0", "reset_camera", "free_look", "crosshairs"},
+          [play, line](const std::string& bytes) {
+            *line = bytes;
+            play->Run(R"(tap "F12" text(line()) wait() tap "Return"
+                         if find("GameController").GameController.State == "Debugging" then tap "Escape" end)");
+          }};
 }
 
 /// Ogg drops a page whose checksum is wrong, which would keep every change from the decoder.

@@ -12,20 +12,26 @@ local rare_buttons = { "start", "back", "leftstick" }
 local sticks, triggers = { "leftx", "lefty", "rightx", "righty" }, { "lefttrigger", "righttrigger" }
 local sizes = { { 1280, 720 }, { 2400, 1080 }, { 1024, 768 }, { 480, 270 }, { 720, 1280 } }
 local switches = { "ArachnophobiaMode", "WaterWalking", "MultiTouch", "AdvancedBuildingMode", "AutoStopSprint", "GrassShaderEnabled", "MetrixEnabled" }
+local commands = {
+  "help", "reset_player", "add_coins", "set_coins", "set_web_distance", "move_to", "reset_quest", "start_quest",
+  "finish_quest", "world_offset", "spider_offset", "camera_offset", "reset_camera", "free_look", "crosshairs",
+}
 local words = { "0", "1", "-3", "12.5", "1e30", "nan", "99999999999", "true", "Player", "ä", "%s", "" }
 
 local function tap(send, name)
   send(name, true) wait(2 / 60) send(name, false) wait(2 / 60)
 end
 
-local function console_line()
-  local console = find "DebugController"
-  if not console then return end
-  local line = one_of(console.DebugController.commandIds)
-  for _ = 1, math.random(0, 3) do line = line .. " " .. one_of(words) end
+local function type_line(line)
   tap(key, "F12")
   text(line) wait()
   tap(key, "Return")
+end
+
+local function console_line()
+  local line = one_of(commands)
+  for _ = 1, math.random(0, 3) do line = line .. " " .. one_of(words) end
+  type_line(line)
   if chance(0.8) then tap(key, "Escape") end
 end
 
@@ -81,7 +87,7 @@ local function recover()
   for attempt = 1, 60 do
     if game.State == "Running" and time_scale() == 1 then break end
     if game.State == "FreeLook" then
-      find("CameraController").CameraController:ToggleFreeLookCamera() -- Only the console leads there and back.
+      type_line "free_look"
     elseif game.State == "Running" and attempt % 2 == 0 then
       tap(key, "P")
     else
@@ -115,6 +121,6 @@ function monkey.play(scene_name, seconds, seed)
   if find "Player" then recover() end
 end
 
-monkey.scenes = { "Workshop", "MainMenu", "MainMenu_Windows", "MainMenu_Canvases" }
+monkey.scenes = { "Workshop", "Level_Tutorial", "Level_1", "Level_2", "MainMenu", "MainMenu_Windows", "MainMenu_Canvases" }
 
 return monkey
