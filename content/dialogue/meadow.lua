@@ -32,9 +32,9 @@ return DialogueBook {
     },
     play.quest "Meadow/Babies" {
       title = { "Three Short", "Drei zu wenig" },
-      { "Bring Momo home from the hollow log", "Hol Momo aus dem hohlen Stamm heim" },
-      { "Bring Lulu home from the windmill", "Hol Lulu von der Windmühle heim" },
-      { "Build Pip a bridge and bring him home", "Bau Pip eine Brücke und bring ihn heim" },
+      { "Fetch Momo from the log", "Hol Momo aus dem Stamm" },
+      { "Fetch Lulu from the mill", "Hol Lulu von der Mühle" },
+      { "Fetch Pip over a bridge", "Hol Pip über eine Brücke" },
       { "Talk to Mabel", "Sprich mit Mabel" },
     },
     play.quest "Meadow/Race" {
@@ -52,10 +52,10 @@ return DialogueBook {
     },
     play.quest "Meadow/Dew" {
       title = { "Dew Date", "Taufrisch" },
-      { "Take the dewdrop on the islet", "Hol den Tautropfen von der kleinen Insel" },
-      { "Take the dewdrop by the waterfall", "Hol den Tautropfen am Wasserfall" },
-      { "Take the dewdrop under the parasol", "Hol den Tautropfen unter dem Schirmpilz" },
-      { "Bring them to the Skipper", "Bring sie dem Käpt'n" },
+      { "Dewdrop on the islet", "Tau auf der kleinen Insel" },
+      { "Dewdrop by the waterfall", "Tau am Wasserfall" },
+      { "Dewdrop under the parasol", "Tau unter dem Schirmpilz" },
+      { "Bring them to the Skipper", "Bring den Tau zum Käpt'n" },
     },
   },
 

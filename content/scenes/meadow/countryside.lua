@@ -35,7 +35,7 @@ return {
     nature.motes "Pollen" { at = { 0, 14, 0 }, size = { 200, 20, 200 }, rate = 24 },
   },
   pickups.checkpoints "Checkpoints" {
-    each({ { 7, -108 }, { 50, -75 }, { 50, 70 }, { -54, 92 }, { -40, -18 }, { -96, -68 } }, function(place, i)
+    each({ { 7, -108 }, { 50, -75 }, { 62, 78 }, { -54, 92 }, { -40, -18 }, { -96, -68 } }, function(place, i)
       return pickups.checkpoint("Bud" .. i) { at = on(place[1], place[2]) }
     end),
   },

@@ -20,7 +20,7 @@ map.land = TerrainData(merge(map.environment.ground, {
   { plateau = { -70, 74 }, radius = 22, height = map.HEIGHTS - 0.3, edge = 9, wobble = 2 },
   { pond = { -70, 12 }, radius = 24, height = -3.2, edge = 12, wobble = 3 },
   { pond = { -70, 32 }, radius = 9, height = -3.2, edge = 5 },
-  { plateau = { -76, 10 }, radius = 4, height = 2.4, edge = 6 },
+  { plateau = { -79, 18 }, radius = 4, height = 2.4, edge = 6 },
 
   { plateau = { { -76, -58 }, { -104, -62 } }, radius = 7, height = map.LAWN, toHeight = map.HEADLAND - 0.3, edge = 9 },
   { pond = { { -140, -90 }, { -138, -62 }, { -142, -34 } }, radius = 14, height = -5, edge = 8 },
@@ -31,11 +31,14 @@ map.land = TerrainData(merge(map.environment.ground, {
   { path = { 26, -10 }, radius = 8, wobble = 1 },
   path(2.4, { 8, -30 }, { 0, -10 }, { 2, 12 }),
   path(3, { 0, -52 }, { 28, -56 }, { 50, -68 }, { 62, -70 }),
-  path(2.6, { 40, -60 }, { 58, -34 }, { 62, 10 }, { 70, 50 }, { 62, 68 }, { 40, 62 }, { 20, 60 }),
+  path(2.6, { 40, -60 }, { 58, -34 }, { 62, 10 }, { 60, 50 }, { 40, 62 }, { 20, 60 }),
+  path(2.6, { 54, 57 }, { 64, 72 }, { 76, 78 }),
+  { path = { 77, 78 }, radius = 8, wobble = 1 },
   { path = { 22, 68 }, radius = 12, wobble = 2 },
   path(2.8, { 20, 60 }, { -6, 56 }, { -20, 66 }, { -30, 84 }, { -50, 86 }, { -66, 72 }),
   path(3, { 0, -52 }, { -24, -54 }, { -46, -56 }, { -76, -58 }, { -102, -62 }),
   { path = { -46, -58 }, radius = 9, wobble = 1.5 },
+  path(2, { -24, -54 }, { -26, -70 }, { -23, -81 }, { -14, -85 }, { -18, -89 }),
   path(2.6, { -22, -54 }, { -34, -34 }, { -50, -18 }),
   path(2.4, { -36, -32 }, { -30, 0 }, { -28, 34 }, { -14, 58 }),
   { patch = { 2, 22 }, radius = 26, wobble = 4 },
@@ -49,8 +52,8 @@ function map.on(x, z, lift) return vec(x, map.land:HeightAt(x, z) + (lift or 0),
 
 --- { x, z, radius } of the places that are furnished by hand.
 map.clearings = {
-  { 0, -52, 30 }, { -46, -62, 22 }, { 2, 22, 16 }, { 26, -10, 13 }, { 24, 78, 36 }, { 76, -72, 18 }, { 76, 68, 14 },
-  { -70, 60, 16 }, { -74, 80, 14 }, { -76, 10, 9 }, { -48, -18, 12 }, { -108, -62, 16 }, { 0, -104, 12 }, { -30, -92, 17 }, { -40, -40, 11 },
+  { 0, -52, 30 }, { -46, -62, 22 }, { 2, 22, 16 }, { 26, -10, 13 }, { 24, 78, 36 }, { 76, -72, 18 }, { 76, 76, 18 },
+  { -70, 60, 16 }, { -74, 80, 14 }, { -79, 18, 9 }, { -48, -18, 12 }, { -108, -62, 16 }, { 0, -104, 12 }, { -30, -92, 17 }, { -40, -40, 11 },
 }
 
 --- A volume in which the music has another mood: 1 by the water, 2 up high, 3 in a quiet nook.

@@ -28,14 +28,14 @@ return object "Pond" {
   },
   nature.toadstool "Mooring" { at = on(-60, -22), scale = 0.8, color = palette.orange },
 
-  dewdrop("IsletDew", 1, { at = on(-75, 9) }),
-  nature.tulip "Islet Tulip" { at = on(-78, 12), color = palette.violet },
+  dewdrop("IsletDew", 1, { at = on(-78, 17) }),
+  nature.tulip "Islet Tulip" { at = on(-81, 21), color = palette.violet },
   dewdrop("WallDew", 2, { at = { -61.5, 15, 42.5 }, rotation = { -90, -25, 0 } }),
   nature.parasol "Dewy Parasol" { at = PARASOL, scale = 1.4, color = palette.teal },
   dewdrop("CapDew", 3, { at = PARASOL + vec(-2.2, 24.3, -7), rotation = { 180, 0, 0 } }),
   pickups.coins "Up the Stalk" { from = PARASOL + vec(0, 4, -3.6), to = PARASOL + vec(-1.2, 19, -3), count = 4 },
 
-  lily(-88, -4, palette.pink), lily(-92, 6), lily(-90, 22, palette.white), lily(-82, 29), lily(-60, 30, palette.pink), lily(-76, -10),
+  lily(-88, -4, palette.pink), lily(-92, 6), lily(-80, 0, palette.white), lily(-50, 4), lily(-60, 30, palette.pink), lily(-76, -10),
   pickups.coins "Lily Coins" { from = { -88, 2, -4 }, to = { -92, 2, 6 }, count = 3, arch = 2 },
   scatter "Reeds" {
     nature.reeds, { nature.reeds, seed = 2 }, on = map.land, around = { -70, 12 }, radius = { 22, 40 }, ground = bank, count = 14, spacing = 9,

@@ -30,15 +30,15 @@ return object "Race Course" {
   each(5, daisy),
   race "Race" {
     respawn = START + vec(0, 0.3, -1), radius = 6.5,
-    rings = { { 78, 23, -58 }, { 80, 20, -34 }, { 80, 21, -10 }, { 80, 21, 14 }, { 80, 21, 38 } },
+    rings = { { 79, 20, -53 }, { 81, 18, -30 }, { 78, 17, -8 }, { 82, 17, 14 }, { 78, 17, 36 }, { 80, 16, 56 } },
     on_start = music(2), on_cancel = music(0), on_finish = merge({ music(0) }, story.note "Raced"),
   },
   pickups.coins "Avenue" { on = map.land, from = { 59, -26 }, to = { 63, 14 }, count = 6 },
 
-  village.bunting "Finish Flags" { at = on(78, 60), span = 22 },
-  village.treat "Cup" { at = on(80, 72), is = "trophy", scale = 1.3 },
-  props.pot "Honey Pot" { at = on(85, 69, 1.5), coins = 5 },
+  village.bunting "Finish Flags" { at = on(78, 72), span = 22 },
+  village.treat "Cup" { at = on(77, 84), is = "trophy", scale = 1.3 },
+  props.pot "Honey Pot" { at = on(82, 80, 1.5), coins = 5 },
   characters.bee "Bodo" {
-    at = on(74, 70), rotation = 170, wear = "glasses", talk = "Meadow/Bodo", marker = { quest = "Meadow/Race", entry = 2 },
+    at = on(72, 82), rotation = 170, wear = "glasses", talk = "Meadow/Bodo", marker = { quest = "Meadow/Race", entry = 2 },
   },
 }

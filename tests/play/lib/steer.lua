@@ -41,6 +41,15 @@ function steer.hold(x, y) device.move(x, y) end
 function steer.release() steer.hold(0, 0) end
 function steer.toward(direction) steer.hold(steer.stick_for(direction)) end
 
+--- Like `toward`, for a walking spider that may have to turn round.
+function steer.head(direction)
+  local player = steer.player()
+  direction = flat(direction, player.up)
+  -- Pushed straight backward it would reverse all the way; a little to the side turns it round.
+  if direction:normalized():dot(player.forward) < -0.7 then direction = player.up:cross(player.forward) end
+  steer.toward(direction)
+end
+
 local function tap(control)
   for _, down in ipairs { true, false } do
     device.press(control, down)
@@ -59,10 +68,7 @@ function steer.walk_to(goal, options)
   local function offset() return point_of(goal) - player.position end
   wait_until(function()
     if offset():length() < (options.within or 1) then return true end
-    local direction = flat(offset(), player.up)
-    -- Pushed straight backward it would reverse all the way; a little to the side turns it round.
-    if direction:normalized():dot(player.forward) < -0.7 then direction = player.up:cross(player.forward) end
-    steer.toward(direction)
+    steer.head(offset())
   end, options.seconds or 20, "the walk to " .. tostring(goal))
   if not options.keep_going then steer.release() end
 end
