@@ -132,8 +132,8 @@ return DialogueBook {
         },
       },
     },
-    Bibi("Jump off the stump and <b>swing from flower to flower</b>, through every wreath. Touch the ground and you start again!",
-         "Spring vom Stumpf und <b>schwing von Blume zu Blume</b>, durch jeden Kranz. Wer den Boden berührt, fängt neu an!"),
+    Bibi("Jump off the stump and <b>swing from flower to flower</b>, through every wreath. Aim high, and don't touch the ground!",
+         "Spring vom Stumpf und <b>schwing von Blume zu Blume</b>, durch jeden Kranz. Ziel hoch und bleib vom Boden weg!"),
   },
   play.conversation "Meadow/Bodo" {
     when "not Get('Meadow.Raced')" {
@@ -143,9 +143,9 @@ return DialogueBook {
     },
     Bodo("Your time: <b>{FormatTime(Get('Race.TimePlayer'))}</b>! I counted it on my legs, twice.",
          "Deine Zeit: <b>{FormatTime(Get('Race.TimePlayer'))}</b>! Ich habe sie an den Beinen abgezählt, zweimal."),
-    when "Get('Race.TimePlayer') < 8" {
+    when "Get('Race.TimePlayer') < 5" {
       Bodo("That's faster than Bibi. Let me be the one to tell her. Please.", "Das ist schneller als Bibi. Lass mich es ihr sagen. Bitte."),
-      otherwise = { Bodo("Bibi takes eight seconds, but she has wings, which is cheating.", "Bibi braucht acht Sekunden, aber mit Flügeln, und das ist geschummelt.") },
+      otherwise = { Bodo("Bibi takes five seconds, but she has wings, which is cheating.", "Bibi braucht fünf Sekunden, aber mit Flügeln, und das ist geschummelt.") },
     },
     is("Race", "Active") { Bodo("First place among spiders! The cup is yours.", "Erster Platz unter den Spinnen! Der Pokal gehört dir.", finish "Race") },
   },

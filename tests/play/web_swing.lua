@@ -12,6 +12,13 @@ for _, step in ipairs { { 0.7, false }, { 0.85, true }, { 0.5, true }, { 0.1, fa
   assert(webs.WebActive == step[2] and find("SwingLine").LineRenderer.enabled == step[2], "at " .. step[1])
 end
 
+-- A trigger that is let go during a respawn shoots again at the next pull.
+trigger(1)
+find("GameController").GameController:RespawnPlayer(nil)
+trigger(0) wait(1.5)
+steer.shoot(vec(30, 30, 50))
+steer.let_go()
+
 -- Across the gap, faster than a sprint, and onto the far tower.
 steer.aim_at(vec(30, 27, 52))
 steer.toward(vec(0, 0, 1)) wait(0.3)

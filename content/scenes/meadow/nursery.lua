@@ -1,5 +1,5 @@
 -- Mabel's home under her orb web, and the three children who are missing from it.
-local nature, village, props = import "prefabs/nature", import "prefabs/village", import "prefabs/props"
+local nature, village = import "prefabs/nature", import "prefabs/village"
 local pickups, characters = import "prefabs/pickups", import "prefabs/characters"
 local palette = import "models/palette"
 local map, story = import "scenes/meadow/map", import "scenes/meadow/story"
@@ -39,14 +39,7 @@ end
 return object "Nursery" {
   map.mood(3, HOME, 20),
   village.cottage "Mabel's House" { at = on(-40, -40), rotation = 10, color = palette.pink, door = palette.violet, scale = 0.85 },
-  object "Orb Web" {
-    at = on(-48, -74),
-    nature.twig "Left Prop" { at = { -9.5, -1, 0 }, to = { 0, 22, 0 }, arch = 0, radius = 1 },
-    nature.twig "Right Prop" { at = { 9.5, -1, 0 }, to = { 0, 22, 0 }, arch = 0, radius = 1, seed = 2 },
-    nature.twig "Beam" { at = { -12, 18, 0 }, to = { 24, 0, 0 }, arch = 0, radius = 0.9, seed = 3 },
-    object "Silk" { InitialWeb {}, props.orb_lines "Lines" { at = { 0, 8.8, 0 }, radius = 9.5, rings = 4 } },
-    pickups.coin "Caught Coin" { at = { 0, 8.8, 1.2 }, amount = 5 },
-  },
+  village.web_frame "Orb Web" { at = on(-48, -74), radius = 9.5, pickups.coin "Caught Coin" { at = { 0, 8.8, 1.2 }, amount = 5 } },
   village.blanket "Play Mat" { at = on(-47, -65), rotation = 8, scale = 0.7, color = palette.violet, pale = "#d9c9ff", solid = false },
   village.fence "Playpen" { at = on(-60, -68), rotation = 65 },
   village.fence "Other Playpen" { at = on(-34, -68), rotation = -65 },

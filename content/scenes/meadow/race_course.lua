@@ -13,7 +13,7 @@ local function music(area) return call("MusicController.SetLevel1Area", area) en
 local function daisy(i)
   local side = i % 2 == 0 and 1 or -1
   return nature.daisy("Giant Daisy " .. i) {
-    at = on(80 + side * 14, i * 24 - 68, -0.5), rotation = { 9, -side * 90 - 15, 0 }, scale = 3.1,
+    at = on(80 + side * 15, i * 24 - 68, -0.5), rotation = { 9, -side * 90 - 15, 0 }, scale = 3.3,
     color = PETALS[i % 3 + 1], heart = i % 3 == 1 and palette.bark_dark or nil,
   }
 end
@@ -29,13 +29,14 @@ return object "Race Course" {
 
   each(5, daisy),
   race "Race" {
-    respawn = START + vec(0, 0.3, -1), radius = 6.5,
-    rings = { { 79, 20, -53 }, { 81, 18, -30 }, { 78, 17, -8 }, { 82, 17, 14 }, { 78, 17, 36 }, { 80, 16, 56 } },
+    respawn = START + vec(0, 0.3, -1), radius = 8.5,
+    rings = { { 79, 23, -51 }, { 81, 22, -30 }, { 79, 20.5, -8 }, { 81, 19, 14 }, { 80, 18, 36 }, { 80, 17, 56 } },
     on_start = music(2), on_cancel = music(0), on_finish = merge({ music(0) }, story.note "Raced"),
   },
   pickups.coins "Avenue" { on = map.land, from = { 59, -26 }, to = { 63, 14 }, count = 6 },
 
   village.bunting "Finish Flags" { at = on(78, 72), span = 22 },
+  village.web_frame "Safety Net" { at = on(80, 90), radius = 14 },
   village.treat "Cup" { at = on(77, 84), is = "trophy", scale = 1.3 },
   props.pot "Honey Pot" { at = on(82, 80, 1.5), coins = 5 },
   characters.bee "Bodo" {

@@ -62,10 +62,11 @@ bool WebController::MayPlaceAnchor() const {
 bool WebController::MayDelete() const { return IsPlaying() && !webActive_; }
 
 void WebController::OnShootWeb(const InputContext& context) {
+  // Even during a respawn or a conversation, or the first pull after it would be lost.
+  if (context.ReadFloat() <= kTriggerReleased) shootWebPressed_ = false;
   if (UsesMouse() || !canShootWebs_ || !IsPlaying()) return;
   MobileControls::HideForHardwareInput();
   if (context.ReadFloat() <= kTriggerReleased) {
-    shootWebPressed_ = false;
     ReleaseWeb();
   } else if (context.ReadFloat() >= kTriggerPressed && !shootWebPressed_ && MayShoot()) {
     shootWebPressed_ = true;

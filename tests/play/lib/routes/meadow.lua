@@ -60,6 +60,14 @@ local function climb(toward, sense, done)
   steer.release()
 end
 
+local function drop()
+  wait_until(function()
+    if steer.state() ~= "Walking" then return false end
+    if player.position.y < 8 then return true end
+    steer.jump()
+  end, 10, "the drop")
+end
+
 local function bring_home(name)
   go { { -40, -56 }, { -46, -57 } }
   wait_until(function() return noted(name) end, 15, name .. " to come home")
@@ -142,8 +150,7 @@ local function reach_under_the_parasol()
   climb(foot, 1, function() return player.up.y < -0.8 end)
   view "underside"
   take("CapDew", "CapDew")
-  steer.jump()
-  wait_until(function() return steer.state() == "Walking" and player.position.y < 10 end, 5, "the drop")
+  drop()
 end
 
 --- One try. The camera keeps looking ahead and up, so that one flower after the other comes under the crosshair.
@@ -154,7 +161,7 @@ local function swing_down_the_avenue()
       if ring.active then return ring.position end
     end
   end
-  steer.look_along(vec(0.04, 0.62, 1), 1)
+  steer.look_along(vec(0.04, 0.87, 1), 1)
   steer.toward(vec(0, 0, 1))
   wait_until(function() return player.position.z > -66 end, 3, "the run-up")
   steer.jump()
@@ -163,8 +170,7 @@ local function swing_down_the_avenue()
     if noted "Raced" or game_state() ~= "Running" or steer.state() == "Walking" then return true end
     steer.toward(vec((next_ring().x - player.position.x) * 0.3, 0, 1))
     local ahead = hold.position.z - player.position.z
-    pad("righttrigger", (webs.WebActive and ahead > -7 or hold.active and ahead > 8) and 1 or 0)
-    if math.floor(now()*60)%12==0 then print(player.position, webs.WebActive, hold.active, hold.position, find("Race").RaceController.checkpointCounter) end
+    pad("righttrigger", (webs.WebActive and ahead > -3 or hold.active and ahead > 6) and 1 or 0)
   end, 20, "the race")
   if noted "Raced" then view "race" end
   steer.let_go()
@@ -183,7 +189,8 @@ local function race()
     wait_until(function() return game_state() == "Running" and steer.state() == "Walking" end, 5, "the landing")
     if noted "Raced" then break end
   end
-  go { { 75, 76 } }
+  if player.position.y > 8 then drop() end
+  go { { 76, 78 } }
   speak_to("Bodo", "finish")
   expect("Race", "Success")
 end
@@ -230,7 +237,9 @@ local function climb_the_heights()
   look("windmill", { -76, 33, 78 })
   go { { -58, 78 }, { -59, 62 }, { -62, 50 }, { -62.5, 46 } }
   look("heights", { -50, 14, 0 })
+  steer.look_along(vec(-0.5, -0.4, 1), 2) -- Round to the front of the cliff, to see where it is going.
   climb({ -61, 26, 36 }, -1, function() return player.position.y < 19 end)
+  view "waterfall"
   take("WallDew", "WallDew")
   climb({ -62, 26, 50 }, 1, function() return player.position.y > 25.5 and player.up.y > 0.9 end)
   go { { -60, 60 }, { -65, 69 }, { -56, 82 }, { -48, 86 }, { -30, 84 }, { -20, 66 }, { -16, 54 }, { -28, 34 }, { -30, 0 }, { -36, -24 } }
