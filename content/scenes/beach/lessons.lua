@@ -1,0 +1,120 @@
+-- Marina's school. She explains a lesson, hops ahead to where it ends, and speaks up when the player gets there.
+-- Her conversation (dialogue/beach.lua) and the places' zones send the signals that move everything on.
+local characters, effects, overhead = import "prefabs/characters", import "prefabs/effects", import "prefabs/characters/overhead"
+local layout, things = import "scenes/beach/layout", import "scenes/beach/things"
+local calls = import("prefabs/ui").calls
+
+local LEGS, SILK = "Beach/Legs", "Beach/Silk"
+local WARDROBE, EMOTE, VOYAGE = "Demo0.3/Tutorial/Customization", "Demo0.3/Tutorial/Emote", "Beach/Voyage"
+
+local function show(name, shown) return call(ref(name), "SetActive", shown ~= false) end
+local function script(text, ...) return call("DialogueSystem.Run", text:format(...)) end
+local function on(signal, ...) return SignalListener { signal = "Beach/" .. signal, onSignal = calls(...) } end
+
+--- Listens only between `show(name)` and the signal, or the end of school.
+local function awaiting(name, signal, ...)
+  return object(name) { active = false, on(signal, show(".", false), ...) }
+end
+
+local no_hint = call(ref "Hints", "TutorialCanvas.DisableAllInstructions")
+local function hint(name) return { no_hint, show("Hints/Frame/" .. name) } end
+
+local controls = {
+  web = { "SetJoystickShootWebActive", "SetToggleWebButtonActive", pulse = "ShowJoystickShootWebAnimation" },
+  build = { "SetQuickBuildButtonActive", pulse = "ShowQuickBuildButtonAnimation" },
+  delete = { "SetDeleteWebButtonActive", pulse = "ShowDeleteWebButtonAnimation" },
+  emote = { "SetEmoteButtonActive", pulse = "ShowEmoteButtonAnimation" },
+}
+
+local function hand_out(name, given)
+  local buttons = each({ table.unpack(controls[name]) }, function(operation) return call("MobileControls." .. operation, given) end)
+  local power = name == "web" and "WebController.EnableWebShooting" or name == "build" and "WebController.EnableWebBuilding"
+  return calls(buttons, power and call(power, given) or nil)
+end
+
+local function hand_out_all(given) return calls(hand_out("web", given), hand_out("build", given), hand_out("delete", given), hand_out("emote", given)) end
+local function pulse(name, pulsing) return call("MobileControls." .. controls[name].pulse, pulsing) end
+
+--- Takes back every pointer of the last lesson.
+local tidy = calls(
+  no_hint, pulse("web", false), pulse("build", false), pulse("delete", false), pulse("emote", false),
+  each({ "Buoy Target", "Lever Target", "Pier Target", "Thread Target", "Far Knot", "Star Reach", "Greeting", "Pin" }, function(name)
+    return show(name, false)
+  end))
+
+local function teach(name) return calls(hand_out(name, true), pulse(name, true)) end
+
+--- She vanishes in one puff and appears in another.
+local function hop_to(spot)
+  local puff = effects.fire "Marina/Puff"
+  return { puff, call(ref "Marina", "BodyMovement.Respawn", ref(spot)), puff, effects.play_sound "Marina/Whoosh" }
+end
+
+local expect_player = { show "Greeting", show "Pin" }
+local function wait_at(spot) return calls(hop_to(spot), expect_player) end
+local function can_talk(value) return call(ref "Marina/Talk", "InteractableDialogue.SetCanInteract", value) end
+local function music(area) return call("MusicController.SetLevel1Area", area) end
+local well_done = effects.play_sound "Chime"
+
+local start = layout.shore.map(0, 33)
+
+local marina = characters.spider "Marina" {
+  at = { start[1], layout.SAND, start[2] }, rotation = 194, size = 1.25, color = "teal", leg_color = "#27a39a", wear = "glasses",
+  outfit = { hat = "Sun hat", hat_trim = "coral" }, talk = "Beach/Marina", marker = { quest = WARDROBE, entry = 2 },
+  things.zone "Greeting" { active = false, radius = 5, on_enter = call(ref "Marina/Talk", "ConversationTrigger.Start") },
+  object "Pin" { at = { 0, 2.6, 0 }, scale = 0.8, overhead.markers { { quest = VOYAGE, states = { "Unassigned", "Active", "Success" } } } },
+  object "Puff" { at = { 0, 1, 0 }, effects.dust { colors = { "#ffffff", "#d8fbf4" }, burst = 20, spread = 180 } },
+  effects.sound("Whoosh", "web/build_thread"),
+}
+
+local function reward(quest) return QuestListener { quest = quest, onSuccess = call("GameController.QuestFinished", quest) } end
+
+local school = object "School" {
+  on("wall", tidy, can_talk(false), hint "Climb", wait_at "Terrace Spot", show("Greeter", false)),
+  on("ceiling", tidy, hint "Ceiling", hop_to "Corner Spot", show "Star Reach", show "Stargazer"),
+  on("jump", tidy, hint "Jump", wait_at "Stack Spot", music(2)),
+  on("swing", tidy, hint "Swing", teach "web", show "Buoy Target", wait_at "Landing Spot"),
+  on("pull", tidy, hint "Pull", pulse("web", true), show "Lever Target", hop_to "Pier Spot", show "Puller", music(0)),
+  on("build", tidy, hint "Build", teach "build", show "Pier Target", show "Far Knot", wait_at "Green Spot", show "Builder"),
+  on("delete", tidy, hint "Delete", teach "delete", show "Thread Target", hop_to "Door Spot", show "Cutter", show("Builder", false)),
+
+  object "Greeter" {
+    on("awake", hint "Walk"),
+    on("near", hint "Talk"),
+  },
+  awaiting("Stargazer", "star",
+    tidy, show("Ceiling Star/Star", false), effects.fire "Star Burst", well_done, hint "Drop", expect_player, script("CompleteEntry('%s', 2)", LEGS)),
+  awaiting("Puller", "pulled", tidy, hint "Return", expect_player, script("CompleteEntry('%s', 2)", SILK)),
+  awaiting("Builder", "built", tidy, well_done, hint "Cross", expect_player),
+  awaiting("Cutter", "cut", tidy, well_done, hint "Return", expect_player, script("CompleteEntry('%s', 4)", SILK)),
+}
+
+local graduate = calls(tidy, show("School", false), can_talk(true), hand_out("web", true), hand_out("build", true), hand_out("delete", true))
+
+local lessons = {}
+
+lessons.objects = object "Lessons" {
+  marina, school, effects.sound("Chime", "general/checkpoint"),
+  -- A mouse has nothing else to shoot with, so here the controls stay on its screen.
+  Timeline { playOnStart = true, signals = { calls(hand_out_all(false), call("MobileControls.mouseLingerTime", 3600), music(1)) } },
+  reward(LEGS), reward(SILK), reward(WARDROBE), reward(EMOTE),
+
+  on("graduated", graduate),
+  on("skipped", graduate, hand_out("emote", true), hop_to "Door Spot", show "Pin", show("SkipTutorial", false)),
+  QuestListener { quest = WARDROBE, entry = 1, onActive = calls(show("Pin", false), hint "Wardrobe"), onSuccess = hint "Show" },
+  QuestListener { quest = EMOTE, entry = 1, onActive = calls(teach "emote", hint "Emote"), onSuccess = calls(pulse("emote", false), hint "Captain") },
+  QuestListener { quest = WARDROBE, onSuccess = no_hint },
+  QuestListener { quest = EMOTE, onSuccess = calls(no_hint, show("SkipTutorial", false)) },
+  on("sail", no_hint, call "GameController.LevelFinished"),
+}
+
+--- Unfinished lessons are dropped without their rewards, and the boat is ready to leave.
+lessons.skip = {
+  script([[
+    for _, quest in ipairs { '%s', '%s' } do
+      if QuestState(quest) == 'Active' then SetQuestState(quest, 'Unassigned') end
+    end
+    Set('Beach.Lesson', 'over') Set('Beach.Skipped', true) StartQuest('%s') Signal('Beach/skipped')]], LEGS, SILK, VOYAGE),
+}
+
+return lessons

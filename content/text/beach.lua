@@ -1,0 +1,4 @@
+return TextTable {
+  { "Giant pearl", "Riesenperle" },
+  { "Morning dewdrop", "Morgentautropfen" },
+}
