@@ -71,8 +71,8 @@ return DialogueBook {
 
   play.conversation "Temple/Bolt" {
     is(GATE, "Success") {
-      Bolt("Eleven years a doorkeeper, and I never knew it went DOWN. In you go. Mind the floor, it's on fire.",
-           "Elf Jahre Türhüter, und ich wusste nicht, dass sie nach UNTEN aufgeht. Hinein mit dir. Vorsicht, der Boden brennt.", emote "Applause"),
+      Bolt("Eleven years a doorkeeper, and I never knew it went DOWN. Mind the floor, it's on fire. The walls aren't.",
+           "Elf Jahre Türhüter, und ich wusste nicht, dass sie nach UNTEN aufgeht. Vorsicht, der Boden brennt. Die Wände nicht.", emote "Applause"),
       stop,
     },
     is(GATE, "Unassigned") {

@@ -45,7 +45,7 @@ relics.statue = (function()
   }
 end)()
 
-relics.WHEEL = 17 -- Its radius; the hub stands 5 higher than that.
+relics.WHEEL = 20 -- Its radius; the hub stands 5 higher than that.
 
 --- The golden web on the summit, on two curved feet.
 relics.wheel = MergedMesh {
@@ -54,7 +54,7 @@ relics.wheel = MergedMesh {
     CylinderMesh { radius = 1.3, topRadius = 0.1, height = 4.4, sides = 6, rotation = { 90, 0, 0 }, at = { 0, 0, relics.WHEEL + 2.8 }, around = 16 },
     rotation = { 90, 0, 0 }, at = { 0, relics.WHEEL + 5, 0 }, color = GOLD, glow = 0.55,
   },
-  TubeMesh { { 13, -0.5, 0 }, { 11, 4, 0 }, { 12.4, 10, 0 }, radius = { 2.6, 1.5, 1.3 }, sides = 8, mirror = true, color = OLD_STONE, top = TRIM },
+  TubeMesh { { 14, -0.5, 0 }, { 12, 4, 0 }, { 13.6, 10.4, 0 }, radius = { 2.6, 1.5, 1.3 }, sides = 8, mirror = true, color = OLD_STONE, top = TRIM },
 }
 
 --- Ivy that hangs from its origin down a wall in the x-y plane.
@@ -63,7 +63,7 @@ relics.ivy = once(function(seed)
   for strand = -2, 2 do
     for i = 0, roll(4, 9) - math.abs(strand) * 1.5 do
       table.insert(leaves, ExtrudedMesh {
-        { 0, -1.2 }, { 0.95, 0.1 }, { 0.5, 0.8 }, { -0.5, 0.8 }, { -0.95, 0.1 }, depth = 0.2, bevel = 0, scale = 1.25 - i * 0.07,
+        { 0, -1.3 }, { 0.95, 0.2 }, { 0, 0.9 }, { -0.95, 0.2 }, depth = 0.2, bevel = 0, scale = 1.25 - i * 0.07,
         rotation = { roll(-15, 15), roll(-20, 20), roll(-35, 35) }, at = { strand * 1.7 + roll(-0.5, 0.5), -i * 1.5, roll(-0.2, 0.2) },
         color = ({ "#3aa57c", "#5cc48a", "#2f9080", "#ff9ec4" })[#leaves % 11 == 5 and 4 or #leaves % 3 + 1],
       })

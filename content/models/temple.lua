@@ -45,11 +45,11 @@ temple.web = once(function(radius, wire)
   local function thread(share)
     local reach, half = radius * share, math.pi / 8
     local x, z = math.sin(half) * reach, math.cos(half) * reach
-    return TubeMesh { { -x, 0, z }, { 0, 0, z * 0.92 }, { x, 0, z }, radius = wire * 0.7, sides = 4, steps = 4, rotation = 22.5, around = 8 }
+    return TubeMesh { { -x, 0, z }, { 0, 0, z * 0.92 }, { x, 0, z }, radius = wire * 0.8, sides = 3, steps = 3, rotation = 22.5, around = 8 }
   end
   return MergedMesh {
     rotation = { 90, 0, 0 }, color = GOLD, glow = 0.55,
-    TorusMesh { radius = radius, thickness = wire * 2, sides = 6, steps = 32 },
+    TorusMesh { radius = radius, thickness = wire * 2, sides = 5, steps = 24 },
     BoxMesh { size = { wire * 1.7, wire * 1.7, radius }, round = 0, at = { 0, 0, radius / 2 }, around = 8 },
     MergedMesh(each({ 0.36, 0.6, 0.84 }, thread)),
   }
@@ -80,8 +80,8 @@ local function painted_stars(hole)
   end))
 end
 
---- The inside of a room: its `walls` and floor, its `ornaments`, and what is `solid`. `doors` has true for each
---- heading with a doorway.
+--- The inside of a room: its `walls` and floor, `ceiling` and `ornaments`, and what is `solid`. `doors` has true
+--- for each heading with a doorway.
 function temple.room(doors, color, has_shaft)
   local function each_side(make)
     return MergedMesh(each({ 0, 90, 180, 270 }, function(heading) return MergedMesh { make(doors[heading]), rotation = heading } end))
@@ -94,7 +94,7 @@ function temple.room(doors, color, has_shaft)
   local ceiling = has_shaft and storey(24, SHAFT, { HEIGHT, 26 }, sky) or slab({ -24, 24 }, { HEIGHT, 26 }, { -24, 24 }, sky)
   local braziers = MergedMesh { brazier, at = { 17, 0, 17 }, around = 4 }
   local ornaments = MergedMesh {
-    ceiling, braziers, painted_stars(has_shaft and SHAFT + 1.5 or 0),
+    braziers, painted_stars(has_shaft and SHAFT + 1.5 or 0),
     slab({ -22, 22 }, { 20.6, 22.6 }, { 21.8, 22 }, { color = TILE, around = 4 }),
     slab({ -22, 22 }, { 22.6, HEIGHT }, { 21.5, 22 }, { color = TRIM, around = 4 }),
     slab({ -22, 22 }, { 20.1, 20.6 }, { 21.7, 22 }, { color = GOLD, around = 4 }),
@@ -110,7 +110,7 @@ function temple.room(doors, color, has_shaft)
       }
     end),
   }
-  return { walls = walls, ornaments = ornaments, solid = MergedMesh { walls, ceiling, braziers } }
+  return { walls = walls, ceiling = ceiling, ornaments = ornaments, solid = MergedMesh { walls, ceiling, braziers } }
 end
 
 --- Rings of coloured tiles to lay on a floor.
@@ -136,7 +136,7 @@ end
 local function dome(radius, color, at)
   return LatheMesh {
     { 0.95, 0, color }, { 1.05, 0.3 }, { 0.85, 0.72 }, { 0.35, 1.05, color }, { 0.1, 1.25, GOLD }, { 0.13, 1.4 }, { 0, 1.65, GOLD },
-    smooth = 2, ribs = 10, ribDepth = 0.07, sides = 20, scale = radius, at = at,
+    smooth = radius > 5 and 2 or nil, sides = radius > 5 and 20 or 10, scale = radius, at = at,
   }
 end
 
@@ -162,7 +162,10 @@ temple.wing = once(function(color)
   local ornaments = MergedMesh {
     crown, band({ 22, 24.6 }, 0.25, { color = TILE }), MergedMesh { flank, mirror = true },
     color and MergedMesh { window(-13), window(0), window(13), at = { 0, 0, 26 } }
-      or MergedMesh { banner(palette.red), at = { 17, 21, 26.3 }, scale = 1.2, mirror = true },
+      or MergedMesh {
+        MergedMesh { banner(palette.red), at = { 17, 21, 26.3 }, scale = 1.2, mirror = true },
+        MergedMesh(each(9, function(i) return star(i == 5 and 3.4 or 1.1, { at = { i * 5 - 25, 23.3, i == 5 and 27.3 or 26.4 }, glow = 0.8 }) end)),
+      },
   }
   return { walls = walls, ornaments = ornaments, solid = MergedMesh { walls, crown } }
 end)

@@ -136,7 +136,7 @@ puzzles.sliding_door = prefab(function(o, name)
       MeshRenderer { mesh = machines.door(width, height, color), material = shiny }, Rigidbody { isKinematic = true },
       MeshCollider { mesh = machines.door_solid(width, height), friction = 0 },
     },
-    stop("Top", height + 0.3, { onExit = fire "Dust" }),
+    stop("Top", height + 0.3, { onExit = merge({ fire "Dust" }, calls(o.on_ajar)) }),
     stop("Bottom", -height - 0.3, { onEnter = merge({ fire "Dust" }, calls(o.on_open)) }),
     object "Dust" { at = { 0, 0.5, 0 }, effects.dust { shape = "Box", extent = { width / 2, 0, 1.6 }, burst = 24 } },
     sound("Rumble", "puzzle/door_move"), sound("Opened", "puzzle/door_open"), sound("Shut", "puzzle/door_closed"),

@@ -1,6 +1,6 @@
 -- The Twilight Temple, the last island.
 local level, island, cutscene = import "prefabs/level", import "prefabs/island", import "prefabs/cutscene"
-local pickups, land = import "prefabs/pickups", import "scenes/temple/land"
+local pickups, land, quests = import "prefabs/pickups", import "scenes/temple/land", import "scenes/temple/quests"
 
 local function place(name) return import("scenes/temple/" .. name) end
 
@@ -15,14 +15,22 @@ return {
     bare = { { 0, 44, 60 }, { 0, -8, 38 }, { 0, 94, 36 }, { -50, 44, 36 }, { 50, 44, 36 }, { -21, -74, 8 } },
   },
   each({ "shore", "grove", "court", "building", "rooms", "summit", "greenery", "zones" }, place),
+  object "Rewards" {
+    each({ quests.STARS, quests.GATE, quests.GEMS, quests.BEACON }, function(quest)
+      return QuestListener {
+        quest = quest, onSuccess = call("GameController.QuestFinished", quest),
+        onActive = call("MusicController.PlaySound", "event:/game/general/quest_accepted"),
+      }
+    end),
+  },
   pickups.checkpoints "Checkpoints" {
     pickups.checkpoint "Shore Bud" { at = land.on(-58, -140) },
-    pickups.checkpoint "Court Bud" { at = land.on(7, -83) },
+    pickups.checkpoint "Court Bud" { at = land.on(-8, -83) },
     pickups.checkpoint "Lagoon Bud" { at = land.on(33, -70) },
   },
   cutscene "Opening" {
     at_start = true, seconds = 9,
-    track = { { 70, 96, -20 }, { 40, 66, -84 }, { -20, 34, -136 }, { -59, 8, -159 } },
-    look = { { 0, 84, 60 }, { 0, 50, 30 }, { 0, 32, -10 }, { -10, 14, -60 } },
+    track = { { 36, 92, -34 }, { 30, 66, -100 }, { -16, 36, -146 }, { -59, 8, -159 } },
+    look = { { 0, 92, 60 }, { 0, 66, 40 }, { 0, 46, 10 }, { 0, 32, -20 } },
   },
 }

@@ -1,3 +1,3 @@
-// The mossy toon look, laid in courses of stone.
+// The toon look, laid in courses of stone.
 #define COURSES
-#include "mossy.glsl"
+#include "toon.glsl"

@@ -2,7 +2,7 @@
 local temple, nature, palette = import "models/temple", import "prefabs/nature", import "models/palette"
 local land, fittings, pickups = import "scenes/temple/land", import "scenes/temple/fittings", import "prefabs/pickups"
 
-local masonry = Material { shader = "masonry", rim = 0.1, properties = { _MossCover = 0.16, _MossColor = { 0.36, 0.72, 0.54 } } }
+local masonry = Material { shader = "masonry", rim = 0.1 }
 
 local function part(name, model, place)
   return object(name) (merge(fittings.solid(model.solid), place, {
@@ -20,8 +20,8 @@ local function wing(heading, color)
     fittings.ivy "Ivy" { at = { 21, 27.5, 75.4 }, seed = 2, scale = 0.8 },
     fittings.ivy "Ivy" { at = { 30, 37.5, 37.2 }, scale = 1.4 },
     fittings.ivy "Ivy" { at = { -14, 46.6, 30.2 }, seed = 2, scale = 0.8 },
-    nature.lantern "Terrace Lantern" { at = { 46, 7, 46 } },
-    nature.bush "Terrace Bush" { at = { 31, 7, 44 } },
+    nature.lantern "Terrace Lantern" { at = { 31, 7, 41 } },
+    nature.bush "Terrace Bush" { at = { 41, 7, 31 } },
   }
 end
 

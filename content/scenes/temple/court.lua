@@ -29,10 +29,10 @@ local gate = {
   puzzles.sliding_door "Gate" {
     at = { 0, FLOOR, -28 }, width = temple.DOOR, height = temple.DOOR, color = palette.teal, seconds = 2.5, stayOpen = true,
     activatorsTrue = { ref "Gate Plate", ref "Gate Lever" },
-    on_open = { call("DialogueSystem.SetQuestState", quests.GATE, "Success"), effects.play_sound "Chime" },
+    on_ajar = call(ref "Hall of Embers/Sealed", "SetActive", false),
+    on_open = { call("DialogueSystem.SetQuestState", quests.GATE, "Success"), effects.play_sound "Chime", call(ref "Vesper", "SetActive", true) },
     fittings.chime,
   },
-  object "Gate Emblem" { at = { 0, FLOOR + 27, -31.6 }, MeshRenderer { mesh = temple.web(6.5, 0.25), material = fittings.shiny } },
   signal_brazier("Plate", -13, palette.orange), signal_brazier("Lever", 13, palette.blue),
   fittings.statue "West Guardian" { at = { -21, FLOOR + 0.4, -35.5 }, rotation = 165, scale = 0.45 },
   fittings.statue "East Guardian" { at = { 21, FLOOR + 0.4, -35.5 }, rotation = 195, scale = 0.45 },
@@ -51,7 +51,7 @@ local plate = {
 }
 
 local lagoon = {
-  nature.cliff "Lever Rock" { at = { 74, -3, -62 }, height = 22, seed = 2 },
+  nature.cliff "Lever Rock" { at = { 74, -3, -62 }, height = 22, seed = 2, tint = "#b8d8f0" },
   nature.twig "Lagoon Twig" { at = { 37, COURT - 0.4, -64 }, to = { 29, 9.2, 1 }, radius = 1.4, arch = 1 },
   puzzles.lever "Gate Lever" {
     at = { 79, 19, -62 }, rotation = 90, color = palette.blue, on_activate = signal("Lever", true), on_deactivate = signal("Lever", false),
@@ -62,6 +62,7 @@ local lagoon = {
   nature.lily_pad "Lagoon Pad" { at = { 86, 0, -86 }, rotation = 100, scale = 0.8 },
   pickups.coin "Lily Coin" { at = { 86, 1.8, -86 }, amount = 5 },
   nature.column "Drowned Column" { at = { 98, -4, -74 }, rotation = { 0, 0, -10 }, height = 18, broken = true },
+  nature.lantern "Rock Lantern" { at = { 73, 19, -55 } },
   nature.reeds "Lagoon Reeds" { at = on(54, -78) },
 }
 

@@ -19,24 +19,23 @@ local function wild(x, z)
   return outdoors(x, z, 5) and not in_court
 end
 
-local taken = { { 20, -128, 16 }, { -43, -128, 8 }, { -86, -73, 14 }, { -68, -56, 6 }, { -21, -74, 8 }, { 2, -122, 10 } }
+local taken = { { 20, -128, 16 }, { -43, -128, 8 }, { -86, -73, 14 }, { -68, -56, 6 }, { -21, -74, 8 }, { 2, -122, 14 }, { -56, -150, 16 }, { -30, -120, 14 }, { 0, -100, 14 } }
 local function strewn(plan) return merge({ on = terrain, radius = 160, ground = wild, avoid = taken }, plan) end
 
 return object "Greenery" {
-  nature.tree "East Tree" { at = on(68, -8), rotation = 120, scale = 0.8, color = "#ffc2dc", shade = "#d96fb0", LODController {} },
-  nature.tree "North Tree" { at = on(-66, 104), rotation = 220, scale = 0.9, color = "#ffc2dc", shade = "#d96fb0", LODController {} },
+  nature.tree "East Tree" { at = on(76, 0), rotation = 120, scale = 0.8, color = "#ffc2dc", shade = "#d96fb0", moss = false, LODController {} },
   scatter "Bells" (strewn {
     { nature.bell_mushroom, color = "#c08cff", glow = 0.6 }, { nature.bluebell, color = "#8fc0ff", glow = 0.7 },
     { nature.bell_mushroom, color = "#6fe0e8", glow = 0.6 }, { nature.tulip, color = "#ff9ec4" },
     count = 30, spacing = 15, scale = { 0.8, 1.3 }, tilt = 6,
   }),
-  scatter "Bushes" (strewn { { nature.bush, tint = "#a8e0e8" }, { nature.tuft, tint = "#a8e8f0" }, count = 80, spacing = 8, scale = { 0.8, 1.4 } }),
+  scatter "Bushes" (strewn { { nature.bush, tint = "#a8e0e8" }, { nature.bush, tint = "#c8d0ff" }, { nature.tuft, tint = "#a8e8f0" }, count = 44, spacing = 8, scale = { 0.8, 1.4 } }),
   scatter "Rubble" (strewn { { nature.column, height = 7, broken = true }, nature.block, nature.rock, count = 14, spacing = 26, tilt = 10, sink = 0.8 }),
   scatter "Glowcaps" (strewn {
     { nature.small_mushrooms, color = "#6fe0e8", glow = 0.6 }, { nature.blossoms, color = "#ffc2dc" }, nature.blossoms,
-    ground = lawn, count = 170, spacing = 5,
+    ground = lawn, count = 120, spacing = 5,
   }),
-  scatter "Sprigs" (strewn { { nature.sprigs, tint = "#a8e8f0" }, ground = lawn, count = 480, spacing = 3, scale = { 0.7, 1.3 } }),
+  scatter "Sprigs" (strewn { { nature.sprigs, tint = "#a8e8f0" }, ground = lawn, count = 380, spacing = 3, scale = { 0.7, 1.3 } }),
   scatter "Sea Stacks" {
     nature.rock, { nature.rock, seed = 2 }, on = terrain, radius = { 110, 195 }, ground = "water", count = 18, spacing = 28,
     scale = { 0.9, 2.2 }, tilt = 12, avoid = { { -72, -184, 26 }, { 80, -72, 30 } },

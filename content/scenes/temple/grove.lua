@@ -4,7 +4,7 @@ local land, fittings, scatter = import "scenes/temple/land", import "scenes/temp
 local on = land.on
 
 return object "Grove" {
-  nature.tree "Blossom Tree" { at = on(-90, -34), color = "#ffc2dc", shade = "#d96fb0", LODController {} },
+  nature.tree "Blossom Tree" { at = on(-90, -34), color = "#ffc2dc", shade = "#d96fb0", moss = false, LODController {} },
   nature.log "Hollow Log" { at = on(-86, -73), rotation = 75, hollow = true, length = 22 },
   fittings.fallen_star "Log Star" { at = on(-86, -73, 0.6) },
   nature.bell_mushroom "Great Bell" { at = on(-66, -82), scale = 2.1, color = "#6fe0e8", glow = 0.6 },

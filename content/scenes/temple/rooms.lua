@@ -14,9 +14,16 @@ local room = prefab(function(o)
   for _, heading in ipairs(o.doors) do doors[heading] = true end
   local model, light = temple.room(doors, o.color, o.shaft), { _HeartColor = o.glow, _Heart = o.heart }
   local function lit(mesh, shader)
-    return MeshRenderer { mesh = mesh, material = Material { shader = shader, properties = light }, castShadows = false, drawDistance = 150 }
+    return MeshRenderer { mesh = mesh, material = Material { shader = shader, properties = light }, castShadows = false }
   end
+  local box = { center = { 0, HEIGHT / 2 - 0.5, 0 }, size = { 46, HEIGHT + 3, 46 } }
+  local doorways = each(o.doors, function(heading)
+    return { math.sin(math.rad(heading)) * 23, DOOR / 2, math.cos(math.rad(heading)) * 23 }
+  end)
   return merge(fittings.solid(model.solid), {
+    Enclosure(merge(box, { doorways = merge(doorways, { o.shaft and { 0, HEIGHT + 1, 0 } }), doorwaySize = DOOR })),
+    not o.shaft and object "Sealed" { Enclosure(box) }, -- Until its door moves.
+    object "Ceiling" { lit(model.ceiling, "lamplit_plain") },
     lit(model.walls, "lamplit"),
     object "Ornaments" { lit(model.ornaments, "lamplit_plain") },
     each(4, function(i) return fittings.flame "Flame" { at = { i % 2 * 34 - 17, 7, (i - 1) // 2 * 34 - 17 } } end),
@@ -60,6 +67,7 @@ local function vault_door(name, heading, color, on, off)
     puzzles.sliding_door(name .. " Door") {
       at = { 0, 0, PITCH / 2 }, width = DOOR, height = DOOR, color = color, stayOpen = true,
       activatorsTrue = { ref(on[1] .. " Lever"), ref(on[2] .. " Lever") }, activatorsFalse = { ref(off .. " Lever") },
+      on_ajar = call(ref(name .. " Vault/Sealed"), "SetActive", false),
       on_open = quests.note(quests.GEMS, "Add('Temple.Vaults', 1)"),
     },
   }
@@ -69,14 +77,14 @@ local arch = machines.doorway(DOOR, DOOR, palette.yellow)
 
 local embers = room "Hall of Embers" {
   at = { 0, 0, -PITCH }, doors = { 0, 180 }, color = palette.red, glow = { 1, 0.55, 0.1 }, heart = { 0, 4, 0 },
-  elements.fire "Embers" { size = { 43, 18 }, respawn = ref "Before the Embers" },
-  object "Before the Embers" { at = { 0, 0.3, -17 } },
-  lamp "Swing Lamp" { at = { 0, HEIGHT, 1 }, scale = 1.2 },
-  nature.column "Stepping Stone" { at = { -11, -1, -4 }, height = 3.6, broken = true, moss = false },
-  nature.column "Stepping Stone" { at = { -13, -1, 4.5 }, height = 4.2, broken = true, moss = false },
-  pickups.coins "Swing Coins" { from = { 0, 6, -7 }, to = { 0, 6, 8 }, count = 4, arch = -1 },
-  pickups.coins "Wall Coins" { from = { 20.4, 6, -11 }, to = { 20.4, 6, 11 }, count = 6, arch = 4 },
-  pickups.coins "Ceiling Coins" { around = { 0, HEIGHT - 1.6, 1 }, radius = 8, count = 6 },
+  elements.fire "Embers" { at = { 0, 0, 3 }, size = { 43, 16 }, respawn = ref "Before the Embers" },
+  object "Before the Embers" { at = { 0, 0.3, -12 } },
+  lamp "Lamp" { at = { 0, HEIGHT, 3 } },
+  nature.column "Stepping Stone" { at = { -2, -1, -1 }, height = 3, broken = true, moss = false },
+  nature.column "Stepping Stone" { at = { 2, -1, 7 }, height = 3.4, broken = true, moss = false },
+  pickups.coins "Stone Coins" { from = { -2, 5, -1 }, to = { 2, 5.4, 7 }, count = 3, arch = 2 },
+  pickups.coins "Wall Coins" { from = { 20.4, 5, -8 }, to = { 20.4, 5, 13 }, count = 6, arch = 4 },
+  pickups.coins "Ceiling Coins" { around = { 0, HEIGHT - 1.6, 3 }, radius = 8, count = 6 },
   object "Inner Arch" (merge(fittings.solid(arch), { at = { 0, 0, PITCH / 2 }, MeshRenderer { mesh = arch } })),
 }
 
@@ -84,7 +92,7 @@ local round = room "Round of Levers" {
   doors = { 0, 90, 180, 270 }, shaft = true, color = temple.NIGHT, glow = { 0.6, 0.6, 0.45 }, heart = { 0, 9, 0 },
   fittings.mosaic "Mosaic" { radius = 6.5, color = temple.NIGHT },
   characters.spider "Vesper" {
-    at = { -7, 0, -10 }, rotation = 150, color = "#cdbfe8", leg_color = "#8f7cc4", wear = { "glasses", "flower" },
+    active = false, at = { -7, 0, -10 }, rotation = 150, color = "#cdbfe8", leg_color = "#8f7cc4", wear = { "glasses", "flower" },
     talk = "Temple/Vesper", marker = { { quest = quests.GEMS }, { quest = quests.GEMS, entry = 5 } },
   },
   puzzles.lever "Red Lever" { at = { -10, 0, 10 }, color = palette.red },

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/camera.h"
+#include "engine/render/enclosure.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/terrain.h"
@@ -107,7 +108,14 @@ Variant Pipeline::VariantFor(const Lens& lens) const {
 void Pipeline::DrawView(const View& view) {
   const Lens& lens = view.lens;
   pass_.Begin(view, quality_.pixelError, quality_.detailReach);
-  for (const MeshInstance& instance : instances_) pass_.Add(instance);
+  std::vector<Walls> walls;
+  if (!lens.orthographic) {
+    for (const Enclosure* enclosure : contents_.enclosures) walls.push_back(enclosure->SeenFrom(view.position));
+  }
+  for (const MeshInstance& instance : instances_) {
+    const auto hides = [&](const Walls& one) { return one.Hide(instance.bounds); };
+    if (walls.empty() || (view.Sees(instance.bounds) && std::ranges::none_of(walls, hides))) pass_.Add(instance);
+  }
   pass_.Sort();
   RenderQueue queue(view);
   for (Drawable* drawable : contents_.drawables) {

@@ -11,6 +11,7 @@ namespace Engine {
 class Camera;
 class ComputeProgram;
 class Drawable;
+class Enclosure;
 class Environment;
 class GpuBuffer;
 class Material;
@@ -47,6 +48,7 @@ struct SceneContents {
   std::vector<Camera*> cameras;
   std::vector<Drawable*> drawables;
   std::vector<Terrain*> terrains;
+  std::vector<Enclosure*> enclosures;
   std::vector<Environment*> environments;
   std::vector<Volume*> volumes;
   std::vector<std::weak_ptr<RendererFeature>> features;

@@ -29,13 +29,17 @@ local function cross(points)
   steer.release()
 end
 
-local function admire(name, target)
-  steer.aim_at(target, 2)
+--- Turns toward a point; `slope` is how far the camera looks up for each unit ahead.
+local function admire(name, target, slope)
+  local way = vec(target) - position()
+  steer.look_along(vec(way.x, 0, way.z):normalized() + vec(0, slope or -0.1, 0), 2)
   view(name)
 end
 
 local function talk_to(name)
-  steer.walk_to(find(name), { within = 4.2 })
+  steer.walk_to(find(name), { within = 4.8 })
+  local way = (find(name).position - position()):normalized()
+  steer.look_along(vec(way.x + way.z * 0.7, -0.25, way.z - way.x * 0.7), 3)
   wait(0.4)
   steer.interact()
   assert(story().IsConversationActive, name .. " does not talk")
@@ -71,7 +75,7 @@ local function arrive()
   view "opening"
   wait_until(function() return game_state() == "Running" end, 10, "the end of the opening")
   wait(0.5)
-  view "shore"
+  admire("shore", { 0, 0, 0 }, 0.04)
   steer.toggle_sprint()
   talk_to "Kepi"
   expect("Temple/Stars", "Active")
@@ -84,9 +88,9 @@ local function gather_stars()
   assert(story():Variable "Temple.Stars" == 1)
   steer.walk_to({ 8, 3, -130 }, { within = 2.5 })
   cross { { -3, -116 }, { -1, -104 } }
-  admire("arch", { 0, 22, -60 })
+  admire("arch", { 0, 22, -60 }, 0.12)
   cross { { 0, -90 }, { 0, -80 } }
-  admire("court", { 0, 22, -30 })
+  admire("court", { 0, 22, -30 }, 0.05)
   talk_to "Bolt"
   expect("Temple/Gate", "Active")
 
@@ -113,10 +117,10 @@ local function open_the_gate()
   wait_until(function() return plate.WeightButton.Activated end, 3, "the plate")
   cross { { -14, -64 }, { 20, -64 }, { 32, -64 } }
   assert(find("Gate").SlidingDoor.state == "Closed", "one switch opened the gate")
-  admire("lagoon", { 74, 16, -64 })
+  admire("lagoon", { 74, 16, -76 }, -0.25)
   steer.follow({ { 44, 14, -64 }, { 54, 18, -63.4 }, { 66, 20, -63 } }, { within = 2.2 })
   throw("Gate Lever", true)
-  admire("from_the_rock", { 0, 36, 0 })
+  admire("from_the_rock", { 0, 36, -10 }, 0)
   expect("Temple/Gate", "Success")
   steer.follow({ { 54, 18, -63.4 }, { 44, 14, -64 }, { 33, 11, -64 } }, { within = 2.2 })
 
@@ -132,7 +136,7 @@ end
 
 local function cross_the_embers()
   sounds()
-  steer.follow { { 0, FLOOR, -36 }, inside(0, -64) }
+  steer.follow { { 0, FLOOR, -36 }, inside(0, -58) }
   assert(heard "snapshot:/inside_temple", "the temple does not echo")
   steer.pause()
   sounds()
@@ -145,9 +149,9 @@ local function cross_the_embers()
   wait_until(function() return game_state() == "Respawn" end, 4, "the fire to burn")
   steer.release()
   wait_until(function() return game_state() == "Running" end, 3, "the respawn")
-  steer.walk_to(inside(0, -62))
-  steer.swing(inside(0, -47, 17.2), function() return position().z > MIDDLE - 40 end, { toward = vec(0, 0, 1), jump = true })
-  steer.follow { inside(0, -28), inside(0, -18) }
+  steer.follow({ inside(18, -58), inside(22, -58, 6), inside(22, -46, 9) }, { within = 2 })
+  admire("along_the_wall", inside(8, -24), -0.2)
+  steer.follow({ inside(22, -35, 8), inside(22, -34.5, 1), inside(12, -34), inside(0, -30), inside(0, -16) }, { within = 2 })
   admire("round", inside(0, 20, 7))
 end
 
@@ -199,7 +203,7 @@ local function protect_the_gems()
   opens "Green"
   steer.follow { inside(16, 0), inside(36, 0) }
   web("Green", { { -2.7, 9.1, 2.7 }, { -2.7, 9.1, -2.7 }, { -4.2, 3.6, 4.2 }, { -4.2, 3.6, -4.2 } })
-  admire("green", inside(48, 0, 9))
+  admire("green", inside(48, 0), 0.2)
   steer.follow { inside(24, 0), inside(8, -6) }
   talk_to "Vesper"
   expect(GEMS, "Success")
@@ -215,7 +219,7 @@ local function light_the_beacon()
     return steer.state() == "Walking"
   end, 8, "the landing")
   steer.walk_to(inside(0, -12, 56), { within = 2 })
-  admire("summit", inside(0, 17, 66))
+  admire("summit", inside(0, 17), 0.15)
   throw("Beacon Lever", true)
   wait_until(function() return game_state() == "Cutscene" end, 1, "the finale")
   sounds()
