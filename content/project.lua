@@ -5,6 +5,7 @@ return {
   layers = {
     "Default", "Ground", "Water", "Player", "Spider", "Movable", "WebbedObject", "WebJoint", "WebThread",
     "Trigger", "Decoration", "Wardrobe", "UI", "WaterSurface", "Feet", "Terrain",
+    "Marker", -- Quest pins, which a cutscene's camera leaves out.
     "Door", -- Solid, and a hold for webs, but too smooth to climb: it would take the spider underground.
   },
 

@@ -35,10 +35,10 @@ return DialogueBook {
     },
     play.quest(GEMS) {
       title = { "Magpie-Proof", "Elsternsicher" },
-      { "Mix colours to open the doors: {Get('Temple.Vaults')}/3", "Öffne die Türen mit Mischfarben: {Get('Temple.Vaults')}/3" },
-      { "Spin 4 knots by the violet gem", "Spinn 4 Knoten am lila Stein" },
-      { "Spin 4 knots by the orange gem", "Spinn 4 Knoten am orangen Stein" },
-      { "Spin 4 knots by the green gem", "Spinn 4 Knoten am grünen Stein" },
+      { "Open the colour doors: {Get('Temple.Vaults')}/3", "Öffne die Farbtüren: {Get('Temple.Vaults')}/3" },
+      { "Violet gem: spin 4 knots", "Lila Stein: 4 Knoten" },
+      { "Orange gem: spin 4 knots", "Oranger Stein: 4 Knoten" },
+      { "Green gem: spin 4 knots", "Grüner Stein: 4 Knoten" },
       { "Tell Vesper", "Sag Vesper Bescheid" },
     },
     play.quest(BEACON) {

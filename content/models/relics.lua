@@ -7,11 +7,12 @@ local relics = {}
 --- A dais whose four horns are there to tie webs to. The gem belongs at height 5.6.
 relics.gem_stand = MergedMesh {
   LatheMesh {
-    { 7, -0.2, OLD_STONE }, { 6.3, 0.7, TRIM }, { 2.2, 0.8 }, { 1.2, 1.4 }, { 0.9, 2.4, TRIM }, { 1.6, 3, GOLD }, { 0, 3, GOLD }, sides = 20,
+    { 7, -0.2, GOLD }, { 6.5, 0.5 }, { 6.5, 0.5, palette.stone_dark }, { 6, 0.75, palette.stone }, { 2.2, 0.8, TRIM }, { 1.2, 1.4, temple.TILE },
+    { 0.9, 2.4, temple.TILE }, { 1.6, 3, GOLD }, { 0, 3, GOLD }, sides = 20,
   },
   MergedMesh {
     around = 4,
-    TubeMesh { { 3.4, 0.4, 3.4 }, { 4.2, 3.6, 4.2 }, { 3.8, 7, 3.8 }, { 2.7, 9, 2.7 }, radius = { 0.85, 0.45 }, sides = 7, color = TRIM, top = GOLD },
+    TubeMesh { { 3.4, 0.4, 3.4 }, { 4.2, 3.6, 4.2 }, { 3.8, 7, 3.8 }, { 2.7, 9, 2.7 }, radius = { 0.85, 0.45 }, sides = 9, color = temple.TILE, top = TRIM },
     SphereMesh { radius = 0.8, detail = 2, at = { 2.7, 9.1, 2.7 }, color = GOLD, glow = 0.4 },
   },
 }
@@ -38,8 +39,8 @@ relics.statue = (function()
   return {
     mesh = MergedMesh {
       body, leg(4, 4.4), leg(2.4, 1.2), leg(1, -2), leg(0, -5.4),
-      SphereMesh { radius = 1.8, detail = 2, at = { 1.8, 5, 6.2 }, mirror = true, color = palette.cream, glow = 0.5 },
-      SphereMesh { radius = 0.9, detail = 2, at = { 1.7, 5.1, 7.4 }, mirror = true, color = "#3a3260" },
+      SphereMesh { radius = 1.8, detail = 4, at = { 1.8, 5, 6.2 }, mirror = true, color = palette.cream, glow = 0.5 },
+      SphereMesh { radius = 0.9, detail = 3, at = { 1.7, 5.1, 7.4 }, mirror = true, color = "#3a3260" },
       TubeMesh { { -1.2, 2.7, 7.4 }, { 0, 2.1, 7.45 }, { 1.2, 2.7, 7.4 }, radius = 0.17, sides = 4, steps = 6, color = "#3a3260" },
     },
   }

@@ -87,7 +87,7 @@ function temple.room(doors, color, has_shaft)
     return MergedMesh(each({ 0, 90, 180, 270 }, function(heading) return MergedMesh { make(doors[heading]), rotation = heading } end))
   end
   local walls = MergedMesh {
-    slab({ -24, 24 }, { -3, 0 }, { -24, 24 }, { color = "#e8cdb4" }),
+    slab({ -24, 24 }, { -3, 0 }, { -24, 24 }, { color = "#dcccc8" }),
     each_side(function(door) return wall(24, { 0, HEIGHT }, { 22, 24 }, door) end),
   }
   local sky = { color = temple.NIGHT, glow = 0.35 }
@@ -99,14 +99,14 @@ function temple.room(doors, color, has_shaft)
     slab({ -22, 22 }, { 22.6, HEIGHT }, { 21.5, 22 }, { color = TRIM, around = 4 }),
     slab({ -22, 22 }, { 20.1, 20.6 }, { 21.7, 22 }, { color = GOLD, around = 4 }),
     MergedMesh { MergedMesh(each(11, function(i) return star(0.8, { at = { i * 4 - 24, 21.6, 21.8 }, color = TRIM }) end)), around = 4 },
-    MergedMesh { MergedMesh { banner(color), at = { 15.5, 19.4, 21.7 }, mirror = true }, around = 4 },
+    MergedMesh { MergedMesh { banner(color), scale = { 1, 1, 0.6 }, at = { 15.5, 19.4, 21.9 }, mirror = true }, around = 4 },
     each_side(function(door)
-      local dado = slab({ door and 11 or 0, 22 }, { 0, 2.6 }, { 21.75, 22 }, { color = TILE, mirror = true })
+      local dado = slab({ door and 11 or 0, 22 }, { 0, 2.6 }, { 21.8, 22 }, { color = TILE, mirror = true })
       return door and dado or MergedMesh {
         dado,
-        pointed_arch(17, 17, { depth = 0.3, at = { 0, 2.6, 21.9 }, color = TRIM }),
-        pointed_arch(15, 15.6, { depth = 0.4, at = { 0, 2.6, 21.9 }, color = color, top = temple.NIGHT }),
-        MergedMesh { temple.web(5.4, 0.14), at = { 0, 9.6, 21.6 } },
+        pointed_arch(17, 17, { depth = 0.2, at = { 0, 2.6, 22 }, color = TRIM }),
+        pointed_arch(15, 15.6, { depth = 0.3, at = { 0, 2.6, 22 }, color = "#2e2a6c", top = color }),
+        MergedMesh { temple.web(5.4, 0.14), scale = { 1, 1, 0.3 }, at = { 0, 9.6, 21.83 } },
       }
     end),
   }

@@ -37,7 +37,7 @@ return prefab(function(o)
       active = false,
       object "Cart" {
         DollyCart { track = ref "Track", lookAt = ref "Focus" },
-        Camera { fieldOfView = 50, cullingMask = { except = { "UI", "Wardrobe" } } },
+        Camera { fieldOfView = 50, cullingMask = { except = { "UI", "Wardrobe", "Marker" } } },
       },
       ui.canvas "Letterbox" { bar("Top", "fill_top"), bar("Bottom", "fill_bottom") },
     },

@@ -31,7 +31,7 @@ return {
     sun = { 24, 68, 0 },
     sounds = { "event:/ambience/dusk", "event:/ambience/sea" },
     air = {
-      sunColor = "#ffdfc4", shadeColor = "#958ee6", bounceColor = "#b48cc4",
+      sunColor = "#ffdfc4", shadeColor = "#a299ea", bounceColor = "#b48cc4",
       skyColor = "#4a3fb8", horizonColor = "#ffb4a2", cloudColor = "#ffd6c8", stars = 1, hazeStart = 40, hazeDistance = 560,
       shallowWater = "#6cd0dc", deepWater = "#4c5cc4",
     },

@@ -25,7 +25,7 @@ return {
   },
   pickups.checkpoints "Checkpoints" {
     pickups.checkpoint "Shore Bud" { at = land.on(-58, -140) },
-    pickups.checkpoint "Court Bud" { at = land.on(-8, -83) },
+    pickups.checkpoint "Court Bud" { at = land.on(-17, -85) },
     pickups.checkpoint "Lagoon Bud" { at = land.on(33, -70) },
   },
   cutscene "Opening" {

@@ -24,9 +24,9 @@ void main() {
 #endif
   vec3 corner = vec3(sign(p.x), 1.0, sign(p.z));
   float flicker = Wave(_Time * 1.3 + corner.x * 0.2) * Wave(_Time * 0.47 + corner.z * 0.3);
-  vec3 light = vec3(0.56, 0.44, 0.62) + normal.y * 0.06 + abs(normal.x) * 0.04;
-  light += vec3(0.95, 0.72, 0.2) * Pool(_Lamp * corner - p, normal, 21.0 + flicker * 0.5);
-  light += _HeartColor * 0.7 * Pool(_Heart - p, normal, 27.0);
+  vec3 light = vec3(0.43, 0.36, 0.58) + normal.y * 0.06 + abs(normal.x) * 0.04;
+  light += vec3(0.95, 0.72, 0.22) * Pool(_Lamp * corner - p, normal, 19.0 + flicker * 0.5);
+  light += _HeartColor * 0.85 * Pool(_Heart - p, normal, 27.0);
   float shadow = texture(_MovingShadowMap, (_MovingShadowMatrix * vec4(vPosition + normal * _ShadowTexels.y, 1.0)).xyz);
   fragColor = vec4(mix(color * light * (0.84 + 0.16 * shadow), color * 1.1, 1.0 - vColor.a), 1.0);
 }

@@ -9,7 +9,7 @@ local PIXEL = 0.00096 -- A sign of this scale for each unit of distance is as la
 local function sign(name, o)
   return object(name) {
     active = o.active, Billboard {}, o.scaling or ScaleWithCameraDistance { scaleFactor = PIXEL }, o.components,
-    ui.world_canvas "Sign" { size = o.size, pivot = "bottom", on_top = true, o.content },
+    ui.world_canvas "Sign" { layer = o.layer, size = o.size, pivot = "bottom", on_top = true, o.content },
   }
 end
 
@@ -89,7 +89,7 @@ local function marker(o, number)
       o.entry and QuestListener { quest = o.quest, onSuccess = show(false), onFailure = show(false) },
     },
     pin = sign(name, {
-      active = at_first, size = { 100, 200 }, scaling = QuestMarker { scaleFactor = PIXEL },
+      active = at_first, layer = "Marker", size = { 100, 200 }, scaling = QuestMarker { scaleFactor = PIXEL },
       content = ui.group "Pin" {
         anchor = "top", size = { 70, 86 }, Animator { { name = "Bounce", clip = bounce } },
         tail("Tail", theme.white, 30, 17),

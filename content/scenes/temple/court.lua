@@ -74,7 +74,7 @@ return object "Court" {
     return {
       nature.column "Court Column" { at = on(side * 15, -50), height = 17 },
       nature.column "Broken Column" { at = on(side * 34, -80), height = 8 + side * 2, broken = true },
-      nature.wall "Court Wall" { at = on(side * 22, -90, -1), rotation = side * -8, length = 20, height = 5 },
+      nature.wall "Court Wall" { at = on(side * 22, -91, -1), rotation = side * -8, length = 20, height = 5 },
     }
   end),
   fittings.garland "Court Garland" { at = { -15, COURT + 16, -52 }, length = 30 },

@@ -6,6 +6,7 @@ local palette, overhead, quests = import "models/palette", import "prefabs/chara
 local fittings = {}
 
 fittings.shiny = Material { gloss = 0.3, rim = 0.4 }
+fittings.radiant = Material { gloss = 0.4, rim = 0.9, glow = 0.75 }
 
 function fittings.solid(mesh) return { layer = "Ground", MeshCollider { mesh = mesh }, EnvironmentMaterial { mat = "Stone" } } end
 

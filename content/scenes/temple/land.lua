@@ -16,7 +16,7 @@ local terrain = TerrainData(merge(dusk.ground, {
   { plateau = { 0, -60 }, size = { 60, 50 }, radius = 6, height = COURT, edge = 4 },
   { hill = { -88, -36 }, radius = 26, height = 6 },
   { pond = { { 72, -62 }, { 104, -92 } }, radius = 20, height = -3, edge = 8, wobble = 2 },
-  { path = { { -52, -146 }, { -36, -130 }, { -14, -124 }, { -3, -110 }, { 0, -90 }, { 0, -44 } }, radius = 4, wobble = 0.7 },
+  { path = { { -62, -162 }, { -52, -146 }, { -36, -130 }, { -14, -124 }, { -3, -110 }, { 0, -90 }, { 0, -44 } }, radius = 4, wobble = 0.7 },
   { path = { { -76, -70 }, { -58, -64 }, { -36, -60 }, { 0, -66 }, { 38, -64 } }, radius = 3, wobble = 0.8 },
   { path = { { 22, -64 }, { 36, -40 }, { 38, -12 } }, radius = 2.6, wobble = 0.8 },
   { path = { 0, -66 }, radius = 15, wobble = 1 },

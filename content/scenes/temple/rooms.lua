@@ -42,10 +42,11 @@ local guarded_gem = prefab(function(o)
     MeshRenderer { mesh = relics.gem_stand, material = fittings.shiny },
     object "Jewel" {
       at = { 0, 5.6, 0 }, scale = 1.7, ConstantRotation { axis = "Y", rotationType = "Local", speed = 40, updateMode = "Frame" },
-      MeshRenderer { mesh = treasures.gem(o.color), material = fittings.shiny }, effects.twinkle(o.color, 2),
+      MeshRenderer { mesh = treasures.gem(o.color), material = fittings.radiant }, effects.twinkle(o.color, 2),
     },
+    object "Halo" { at = { 0, 5.6, 0 }, effects.halo(o.color, 13) },
     object "Watch" {
-      at = { 0, 4.5, 0 }, scale = 17,
+      at = { 0, 4.5, 0 }, scale = 19,
       WebJointTrigger {
         layerMask = "WebJoint", webJointsNeeded = 4,
         onIncrement = merge(safe(true), { effects.play_sound "Chime" }), onDecrement = safe(false),
@@ -114,7 +115,7 @@ end
 
 local violet = room "Violet Vault" {
   at = { -PITCH, 0, 0 }, doors = { 90 }, color = VIOLET, glow = { 0.55, 0.4, 0.9 },
-  fittings.mosaic "Mosaic" { radius = 11, color = VIOLET },
+  fittings.mosaic "Mosaic" { radius = 8.4, color = VIOLET },
   guarded_gem "Violet Gem" { kind = "violet", color = VIOLET, entry = 2 },
   object "Mushrooms" {
     rotation = -90,

@@ -9,8 +9,8 @@ return object "Shore" {
   characters.fly "Kepi" {
     at = on(-43, -128), rotation = 170, wear = "glasses", talk = "Temple/Kepi", marker = { quest = quests.STARS },
   },
-  nature.lantern "Landing Lantern" { at = on(-50, -129) },
-  nature.lantern "Bend Lantern" { at = on(-22, -118) },
+  nature.lantern "Landing Lantern" { at = on(-39, -141) },
+  nature.lantern "Bend Lantern" { at = on(-24, -119) },
   nature.column "Leaning Column" { at = on(-62, -122, -1), rotation = { 8, 0, 12 }, height = 15, broken = true },
   nature.block "Fallen Block" { at = on(-69, -131, -1), rotation = { 6, 30, 8 } },
 
@@ -21,6 +21,13 @@ return object "Shore" {
   pickups.coins "Beach Coins" { on = land.terrain, from = { -46, -139 }, to = { -37, -131 }, count = 3 },
   pickups.coins "Bend Coins" { on = land.terrain, from = { -28, -127 }, to = { -12, -123 }, count = 4 },
   pickups.coins "Ramp Coins" { on = land.terrain, from = { -4, -113 }, to = { 0, -94 }, count = 5 },
+  each({ -1, 1 }, function(side)
+    return {
+      nature.rock "Ramp Rock" { at = on(side * 15, -104, -1), rotation = side * 50, scale = 1.1, tint = "#d8d0f8" },
+      nature.bush "Ramp Bush" { at = on(side * 10, -98), scale = 0.7, tint = "#a8e0e8" },
+      nature.bluebell "Ramp Bell" { at = on(side * 11 - 3, -111), rotation = side * -90, scale = 0.8, color = "#8fc0ff", glow = 0.7 },
+    }
+  end),
   nature.arch "Court Arch" { at = on(0, -90, -0.5), span = 16, height = 14 },
   fittings.ivy "Arch Ivy" { at = on(-7, -92.6, 21) },
 }

@@ -40,7 +40,7 @@ local chimney = {
 local function jewel(color, offset, size)
   return object "Jewel" {
     at = offset, scale = size, ConstantRotation { axis = "Y", speed = 45, updateMode = "Frame" },
-    MeshRenderer { mesh = treasures.gem(color), material = Material { glow = 0.7, gloss = 0.4 } },
+    MeshRenderer { mesh = treasures.gem(color), material = fittings.radiant },
   }
 end
 

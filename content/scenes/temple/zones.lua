@@ -18,7 +18,7 @@ local function zone(name, at, size, area, indoors)
 end
 
 return {
-  light("Twilight", air.shadeColor, air.bounceColor), light("Firelight", "#ffe2c4", "#e0a49c"),
+  light("Twilight", air.shadeColor, air.bounceColor), light("Firelight", "#f6e0d8", "#b890b4"),
   object "Zones" {
     zone("Shore Zone", { 0, 20, -152 }, { 300, 60, 100 }, 0),
     zone("Court Zone", { 0, 20, -63.5 }, { 300, 60, 65 }, 1),

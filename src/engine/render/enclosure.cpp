@@ -53,8 +53,9 @@ bool Walls::AreBefore(const Bounds& bounds) const {
 }
 
 bool Walls::Hide(const Bounds& bounds) const {
-  return AreBefore(bounds) &&
-         std::ranges::none_of(openings_, [&](const Opening& opening) { return ShowsThrough(opening, bounds); });
+  return AreBefore(bounds) && std::ranges::none_of(openings_, [&](const Opening& opening) {
+           return ShowsThrough(opening, bounds);
+         });
 }
 
 ENGINE_TYPE(Enclosure);

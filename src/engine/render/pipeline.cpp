@@ -110,11 +110,13 @@ void Pipeline::DrawView(const View& view) {
   pass_.Begin(view, quality_.pixelError, quality_.detailReach);
   std::vector<Walls> walls;
   if (!lens.orthographic) {
-    for (const Enclosure* enclosure : contents_.enclosures) walls.push_back(enclosure->SeenFrom(view.position));
+    for (const Enclosure* enclosure : contents_.enclosures)
+      walls.push_back(enclosure->SeenFrom(view.position));
   }
   for (const MeshInstance& instance : instances_) {
     const auto hides = [&](const Walls& one) { return one.Hide(instance.bounds); };
-    if (walls.empty() || (view.Sees(instance.bounds) && std::ranges::none_of(walls, hides))) pass_.Add(instance);
+    if (walls.empty() || (view.Sees(instance.bounds) && std::ranges::none_of(walls, hides)))
+      pass_.Add(instance);
   }
   pass_.Sort();
   RenderQueue queue(view);

@@ -26,7 +26,8 @@ TEST(Walls, HideOnlyWhatCannotBeSeen) {
       {"from the threshold", {0, 0, -19}, {40, 0, -30}, false},
   };
   for (const auto& one : cases) {
-    EXPECT_EQ(Walls(room, doorways, 10, one.eye).Hide({one.thing - 1.f, one.thing + 1.f}), one.hidden) << one.what;
+    EXPECT_EQ(Walls(room, doorways, 10, one.eye).Hide({one.thing - 1.f, one.thing + 1.f}), one.hidden)
+        << one.what;
   }
 }
 

@@ -150,21 +150,27 @@ local function cross_the_embers()
   steer.release()
   wait_until(function() return game_state() == "Running" end, 3, "the respawn")
   steer.follow({ inside(18, -58), inside(22, -58, 6), inside(22, -46, 9) }, { within = 2 })
-  admire("along_the_wall", inside(8, -24), -0.2)
+  admire("along_the_wall", inside(30, -20), -0.15)
   steer.follow({ inside(22, -35, 8), inside(22, -34.5, 1), inside(12, -34), inside(0, -30), inside(0, -16) }, { within = 2 })
   admire("round", inside(0, 20, 7))
 end
 
---- Builds threads from the spider's feet to the horns of a gem's stand until the gem is safe.
-local function web(kind, horns)
+local function is_safe(kind) return story():Variable("Temple." .. kind:lower()) == 1 and find(kind .. " Gem/Ward").active end
+
+--- Spins a chain of threads over the near side of a gem's stand, which lies `ahead`.
+local function web(kind, ahead)
   local stand = find(kind .. " Gem")
-  local watch = find(kind .. " Gem/Watch").WebJointTrigger
-  for _, horn in ipairs(horns) do
-    assert(not watch.isCovered, "too few knots protect the " .. kind .. " gem")
-    local point = stand.position + stand.up * horn[2] + vec(horn[1], 0, horn[3])
-    steer.quick_build { point.x, point.y, point.z }
+  local function place(across, up, out)
+    local point = stand.position + vec(ahead.z, 0, -ahead.x) * across + stand.up * up - ahead * out
+    return { point.x, point.y, point.z }
   end
-  assert(watch.isCovered and story():Variable("Temple." .. kind:lower()) == 1, "the " .. kind .. " gem is not safe")
+  steer.anchor(place(-4.2, 3, 4.2))
+  for _, knot in ipairs { place(-2.7, 9.1, 2.7), place(2.7, 9.1, 2.7), place(4.2, 3, 4.2) } do
+    assert(not is_safe(kind), "too few knots protect the " .. kind .. " gem")
+    steer.build(knot)
+  end
+  steer.drop_anchor()
+  assert(is_safe(kind), "the " .. kind .. " gem is not safe")
 end
 
 local function opens(name)
@@ -183,17 +189,18 @@ local function protect_the_gems()
   for _, name in ipairs { "Orange Door", "Green Door" } do assert(find(name).SlidingDoor.state == "Closed", "three colours opened " .. name) end
 
   steer.follow { inside(-16, 0), inside(-35, 0) }
-  web("Violet", { { 2.7, 9.1, 2.7 }, { 2.7, 9.1, -2.7 }, { 4.2, 3.6, 4.2 }, { 4.2, 3.6, -4.2 } })
+  web("Violet", vec(-1, 0, 0))
   admire("violet", inside(-48, 0, 5))
-  steer.delete(find("WebController/Joints").children[2])
-  assert(story():Variable "Temple.violet" == 0 and not find("Violet Gem/Ward").active, "three knots still protect it")
-  web("Violet", { { 2.7, 9.1, 2.7 } })
+  steer.delete(find("WebController/Joints").children[1])
+  assert(not is_safe "Violet", "three knots still protect it")
+  steer.quick_build(inside(-43.8, -4.2, 3))
+  assert(is_safe "Violet", "the mended web does not protect it")
 
   steer.follow { inside(-24, 0), inside(-16, 4), inside(-15, 12), inside(-5, 19), inside(0, 19.5) }
   throw("Blue Lever", false)
   opens "Orange"
   steer.walk_to(inside(0, 31))
-  web("Orange", { { 2.7, 9.1, -2.7 }, { -2.7, 9.1, -2.7 }, { 4.2, 3.6, -4.2 }, { -4.2, 3.6, -4.2 } })
+  web("Orange", vec(0, 0, 1))
   admire("orange", inside(0, 48, 5))
 
   steer.walk_to(inside(0, 19.5))
@@ -202,7 +209,7 @@ local function protect_the_gems()
   throw("Blue Lever", true)
   opens "Green"
   steer.follow { inside(16, 0), inside(36, 0) }
-  web("Green", { { -2.7, 9.1, 2.7 }, { -2.7, 9.1, -2.7 }, { -4.2, 3.6, 4.2 }, { -4.2, 3.6, -4.2 } })
+  web("Green", vec(1, 0, 0))
   admire("green", inside(48, 0), 0.2)
   steer.follow { inside(24, 0), inside(8, -6) }
   talk_to "Vesper"
