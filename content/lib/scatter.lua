@@ -5,7 +5,8 @@
 --
 -- `radius` may be { inner, outer }. `ground` is "turf" (the default), "beach", "water", "any" or a function
 -- of x, z and the height. `spacing` keeps them apart, `avoid` lists { x, z, radius } to keep clear, `tilt`
--- leans them by up to so many degrees, `sink` lowers them, `level` fixes their height, `seed` reshuffles.
+-- leans them by up to so many degrees, `sink` lowers them, `level` fixes their height, `seed` reshuffles,
+-- and beyond `reach` they are not drawn.
 local dice = import "lib/dice"
 
 local grounds = {
@@ -56,6 +57,6 @@ return function(name)
         if #placed == plan.count then break end
       end
     end
-    return object(name) { placed }
+    return object(name) { plan.reach and DrawDistance { reach = plan.reach }, placed }
   end
 end

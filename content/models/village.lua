@@ -32,9 +32,9 @@ end
 local function window(out, y, turn, size)
   return MergedMesh { rotation = turn, MergedMesh {
     at = { 0, y, -out }, scale = size, rotation = { -90, 0, 0 },
-    LatheMesh { { 1.3, -0.6, palette.bark }, { 1.25, 0.3 }, { 0.95, 0.3 }, { 0.95, 0.1 }, sides = 12 },
-    LatheMesh { { 0.96, 0.12 }, { 0, 0.12 }, sides = 12, color = palette.flame, glow = 0.8 },
-    BoxMesh { size = { 0.16, 0.14, 1 }, round = 0, at = { 0, 0.2, 0.5 }, color = palette.bark, around = 4 },
+    TorusMesh { radius = 1.1, thickness = 0.24, sides = 5, steps = 14, color = palette.bark },
+    SphereMesh { radius = 1, detail = 2, scale = { 1, 0.24, 1 }, color = palette.flame, glow = 0.8 },
+    BoxMesh { size = { 0.16, 0.14, 1 }, round = 0, at = { 0, 0.22, 0.5 }, color = palette.bark, around = 4 },
   } }
 end
 
@@ -65,7 +65,7 @@ village.cottage = once(function(color, door_color)
   local walls = LatheMesh { { 4.4, -1.5, palette.gills }, { 5.1, 2.2, palette.cream }, { 4.7, 6 }, { 3.6, 10, palette.gills }, smooth = 2, sides = 18 }
   local chimney = LatheMesh { { 0.7, 0, CLAY }, { 0.7, 3 }, { 1, 3.1 }, { 1, 3.7 }, { 0.6, 3.7 }, { 0, 3, "#4a3b5c" }, sides = 8, at = { 4.2, 13, 1 } }
   return roofed(walls, cap(8.5, 6.5, color, 24, 12), 9.4,
-    { door(4.85, door_color, 1), window(4.7, 5, 58, 1), window(4.7, 5, -62, 1), window(4.7, 5, 180, 1), chimney })
+    { door(4.85, door_color, 1), window(4.85, 5, 58, 1), window(4.85, 5, -62, 1), window(4.85, 5, 180, 1), chimney })
 end)
 
 --- The island's landmark: 60 wide, with a level top 23 wide at height 56.
@@ -75,7 +75,7 @@ village.great_toadstool = once(function()
   }
   local frill = LatheMesh { { 6, 34, palette.gills }, { 10.2, 31.4, palette.white }, { 10.4, 32.2 }, { 6, 37 }, ribs = 12, sides = 36, ribDepth = 0.08 }
   return roofed(MergedMesh { stalk, frill }, cap(30, 13, palette.red, 48, 26, 12 / 13), 44,
-    { door(10.1, palette.teal, 1.5), window(8.5, 12, 30, 1.5), window(7.2, 19, -25, 1.3), window(6.5, 26, 14, 1.1), window(8.5, 12, 160, 1.5) })
+    { door(10.1, palette.teal, 1.5), window(8.6, 12, 30, 1.5), window(7.35, 19, -25, 1.3), window(6.6, 26, 14, 1.1), window(8.6, 12, 160, 1.5) })
 end)
 
 --- A roof 32 wide whose rim is at its origin.

@@ -76,7 +76,7 @@ local function character(make_look, default_size)
     local tempo = 0.85 + (#name + name:byte(1) + 3 * name:byte(-1) + name:byte(#name // 2 + 1)) % 13 * 0.025 -- So that no two blink together.
     local animators = each(look.idle, function(clip) return Animator { { name = "Idle", clip = clip }, speed = tempo } end)
     return merge(spider.parts { size = size, look = look, movement = movement(o, size) }, {
-      animators, company(o, size), o.talk and talking(o, size), signs(o, look.top, size),
+      DrawDistance { reach = 105 }, animators, company(o, size), o.talk and talking(o, size), signs(o, look.top, size),
     })
   end)
   return function(name)

@@ -18,7 +18,7 @@ pickups.coin = prefab(function(o)
     InteractableCoin { coinAmount = amount, coinCollectionEffectPrefab = ref "Glint", collectSound = "event:/game/general/coin" },
     object "Disc" {
       scale = amount > 1 and 1.6 or 1, spin(150),
-      MeshRenderer { mesh = treasures.coin, material = shiny, drawDistance = 130 },
+      MeshRenderer { mesh = treasures.coin, material = shiny, drawDistance = 95 },
     },
     object "Glint" {
       active = false,

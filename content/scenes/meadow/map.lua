@@ -14,10 +14,11 @@ map.land = TerrainData(merge(map.environment.ground, {
   { hill = { 46, 34 }, radius = 22, height = 5 },
   { hill = { 108, 10 }, radius = 22, height = 5 },
   { plateau = { 2, 22 }, radius = 18, height = map.KNOLL, edge = 22, wobble = 2 },
-  level(0, -52, 22), level(-46, -58, 16), level(24, 78, 28), level(26, -10, 6), level(-30, -92, 11),
+  level(0, -52, 22), level(-46, -58, 16), level(26, -10, 6), level(-30, -92, 11),
 
-  { plateau = { { -20, 64 }, { -30, 84 }, { -50, 86 } }, radius = 6, height = map.LAWN, toHeight = map.HEIGHTS - 0.3, edge = 9 },
+  { plateau = { { -18, 62 }, { -30, 82 }, { -50, 86 } }, radius = 9, height = map.LAWN, toHeight = map.HEIGHTS - 0.3, edge = 12 },
   { plateau = { -70, 74 }, radius = 22, height = map.HEIGHTS - 0.3, edge = 9, wobble = 2 },
+  level(24, 78, 26),
   { pond = { -70, 12 }, radius = 24, height = -3.2, edge = 12, wobble = 3 },
   { pond = { -70, 32 }, radius = 9, height = -3.2, edge = 5 },
   { plateau = { -79, 18 }, radius = 4, height = 2.4, edge = 6 },
@@ -26,7 +27,7 @@ map.land = TerrainData(merge(map.environment.ground, {
   { pond = { { -140, -90 }, { -138, -62 }, { -142, -34 } }, radius = 14, height = -5, edge = 8 },
 
   path(3.6, { 0, -122 }, { -3, -98 }, { 2, -78 }, { 0, -56 }),
-  { path = { 0, -52 }, radius = 13, wobble = 1.5 },
+  { path = { 0, -52 }, radius = 9.5, wobble = 1.5 },
   path(3, { 0, -52 }, { 8, -30 }, { 24, -12 }),
   { path = { 26, -10 }, radius = 8, wobble = 1 },
   path(2.4, { 8, -30 }, { 0, -10 }, { 2, 12 }),
@@ -53,7 +54,8 @@ function map.on(x, z, lift) return vec(x, map.land:HeightAt(x, z) + (lift or 0),
 --- { x, z, radius } of the places that are furnished by hand.
 map.clearings = {
   { 0, -52, 30 }, { -46, -62, 22 }, { 2, 22, 16 }, { 26, -10, 13 }, { 24, 78, 36 }, { 76, -72, 18 }, { 76, 76, 18 },
-  { -70, 60, 16 }, { -74, 80, 14 }, { -79, 18, 9 }, { -48, -18, 12 }, { -108, -62, 16 }, { 0, -104, 12 }, { -30, -92, 17 }, { -40, -40, 11 },
+  { -70, 60, 16 }, { -74, 80, 14 }, { -79, 18, 9 }, { -48, -18, 14 }, { -36, 18, 9 }, { -108, -62, 16 }, { 0, -104, 14 }, { 0, -86, 17 }, { 0, -14, 14 }, { 14, -24, 10 },
+  { -30, -92, 17 }, { -40, -40, 11 },
 }
 
 --- A volume in which the music has another mood: 1 by the water, 2 up high, 3 in a quiet nook.

@@ -9,9 +9,9 @@ local HOME = on(-46, -61)
 
 -- In the order of the quest's entries.
 local strays = {
-  { name = "Momo", at = on(-30, -92, 0.6), color = "#ffa8c5", greets = true },
-  { name = "Lulu", at = on(-66, 70), color = "#ffd75e", greets = true },
-  { name = "Pip", at = vec(-156, map.HEADLAND, -62), color = "#8fd8ff" },
+  { name = "Momo", at = on(-30, -92, 0.6), bed = { -3, 0, -2 }, color = "#ffa8c5", greets = true },
+  { name = "Lulu", at = on(-66, 70), bed = { 5, 0, -3 }, color = "#ffd75e", greets = true },
+  { name = "Pip", at = vec(-156, map.HEADLAND, -62), bed = { -1, 0, -5 }, color = "#8fd8ff" },
 }
 
 local function stray(child, entry)
@@ -26,17 +26,21 @@ local function stray(child, entry)
     child.greets and object(name .. "'s Hello") { ConversationTrigger { conversation = "Meadow/" .. name, conversant = ref(name), once = true } },
     object(name .. "'s Place") {
       at = HOME, layer = "Trigger", SphereCollider { radius = 10, isTrigger = true },
+      object "Bed" { at = child.bed },
+      -- It leaves the file and runs the last few steps by itself.
       TriggerListener {
         otherTag = name,
-        onEnter = merge(characters.settle(name), story.achieve(name), {
-          call(ref(name), "SpiderEmotes.PerformEmote", "Heart"), call(ref ".", "SetActive", false),
-        }),
+        onEnter = merge({
+          call(ref(name .. "/Company"), "NPC.StopFollowing"), call(ref(name .. "/Company"), "NPC.SetFollowTarget", ref "Bed"),
+          call(ref(name .. "/Invitation"), "SetActive", false),
+        }, story.achieve(name)),
       },
     },
   }
 end
 
 return object "Nursery" {
+  DrawDistance { reach = 150 },
   map.mood(3, HOME, 20),
   village.cottage "Mabel's House" { at = on(-40, -40), rotation = 10, color = palette.pink, door = palette.violet, scale = 0.85 },
   village.web_frame "Orb Web" { at = on(-48, -74), radius = 9.5, pickups.coin "Caught Coin" { at = { 0, 8.8, 1.2 }, amount = 5 } },
@@ -47,7 +51,7 @@ return object "Nursery" {
     at = on(-44, -62), rotation = 20, size = 1.5, color = "#c48be8", wear = { "bow", "glasses" }, talk = "Meadow/Mabel",
     marker = { { quest = "Meadow/Babies" }, { quest = "Meadow/Babies", entry = 4 } },
   },
-  pickups.nursery "Siblings" { places = { on(-49, -66), on(-52, -63), on(-41, -68) }, baby = { color = "#c6e86b" } },
+  pickups.nursery "Siblings" { places = { on(-50, -68), on(-53, -64), on(-44, -70) }, baby = { color = "#c6e86b" } },
 
   nature.log "Hollow Log" { at = on(-30, -92, -0.5), rotation = 75, length = 22, hollow = true },
   each(strays, stray),

@@ -27,12 +27,14 @@ local store = object "Store" {
 local shed = object "Shed" {
   at = { 18, 0, 8 },
   puzzles.rope_gate "Shed Gate" { width = 12, height = 10, on_activate = story.note "Gate", on_deactivate = story.note("Gate", false) },
+  pin(1, { 0, 3, -7 }), pin(2, { 0, 5, 11 }),
   village.flowerpot "Flowerpot" { at = { 0, 0, 1 } },
   puzzles.lever "Pantry Lever" { at = { 0, 0, 9 }, on_activate = story.note "Lever", on_deactivate = story.note("Lever", false) },
 }
 
 return object "Pantry" {
   at = { 24, map.LAWN, 78 },
+  DrawDistance { reach = 125 },
   store, shed,
   puzzles.weight_button "Pantry Plate" { at = { -8, 0, -10 }, color = palette.red, load = 1.2, pin(3, { 0, 1, 0 }) },
   props.crate "Pantry Crate" { at = { -8, 1.5, 1.5 }, rotation = 8 },

@@ -18,15 +18,16 @@ local function lily(x, z, flower) return nature.lily_pad "Lily" { at = { x, 0.1,
 local function bank(_, _, height) return height > -0.8 and height < 0.8 end
 
 return object "Pond" {
+  DrawDistance { reach = 130 },
   map.mood(1, { -68, 0, 8 }, 38),
   village.jetty "Jetty" { at = { -49, 2.2, -15 }, rotation = -38, length = 12 },
   floating.raft "Red Raft" { at = { -60, 0, -1 }, rotation = -38, tether = 36 },
   floating.raft "Yellow Raft" { at = { -52, 0, 20 }, rotation = 20, tether = 30, color = palette.yellow },
   characters.ant "Skipper" {
-    at = on(-50, -22), rotation = 120, color = "#5a6fb8", wear = { "moustache", "acorn_cap" }, talk = "Meadow/Skipper",
+    at = on(-53, -21), rotation = 120, color = "#5a6fb8", wear = { "moustache", "acorn_cap" }, talk = "Meadow/Skipper",
     marker = { { quest = "Meadow/Dew" }, { quest = "Meadow/Dew", entry = 4 } },
   },
-  nature.toadstool "Mooring" { at = on(-60, -22), scale = 0.8, color = palette.orange },
+  nature.toadstool "Mooring" { at = on(-64, -24), scale = 0.8, color = palette.orange },
 
   dewdrop("IsletDew", 1, { at = on(-78, 17) }),
   nature.tulip "Islet Tulip" { at = on(-81, 21), color = palette.violet },
@@ -38,7 +39,7 @@ return object "Pond" {
   lily(-88, -4, palette.pink), lily(-92, 6), lily(-80, 0, palette.white), lily(-50, 4), lily(-60, 30, palette.pink), lily(-76, -10),
   pickups.coins "Lily Coins" { from = { -88, 2, -4 }, to = { -92, 2, 6 }, count = 3, arch = 2 },
   scatter "Reeds" {
-    nature.reeds, { nature.reeds, seed = 2 }, on = map.land, around = { -70, 12 }, radius = { 22, 40 }, ground = bank, count = 14, spacing = 9,
+    nature.reeds, { nature.reeds, seed = 2 }, on = map.land, around = { -70, 12 }, radius = { 22, 40 }, ground = bank, count = 12, spacing = 10, reach = 95,
     avoid = { { -53, -10, 14 }, { -70, 44, 18 } }, scale = { 0.7, 1.1 },
   },
 }

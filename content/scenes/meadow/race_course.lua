@@ -23,7 +23,8 @@ return object "Race Course" {
   nature.leaf "Way Up" { at = on(58, -71), rotation = 92, scale = { 1, 1.6, 1 } },
   village.bunting "Start Flags" { at = START + vec(0, 0, 3), span = 18, scale = 0.8 },
   characters.bee "Bibi" {
-    at = START + vec(-4.5, 0, -2), rotation = 200, wear = "scarf", talk = "Meadow/Bibi", marker = { quest = "Meadow/Race" },
+    at = START + vec(-4.5, 0, -2), rotation = 200, wear = "scarf", talk = "Meadow/Bibi",
+    marker = { { quest = "Meadow/Race" }, { quest = "Meadow/Race", entry = 1, icon = "flag" } },
   },
   QuestListener { quest = "Meadow/Race", onActive = call "RaceController.ActivateRace" },
 
@@ -37,8 +38,8 @@ return object "Race Course" {
 
   village.bunting "Finish Flags" { at = on(78, 72), span = 22 },
   village.web_frame "Safety Net" { at = on(80, 90), radius = 14 },
-  village.treat "Cup" { at = on(77, 84), is = "trophy", scale = 1.3 },
-  props.pot "Honey Pot" { at = on(82, 80, 1.5), coins = 5 },
+  village.treat "Cup" { at = on(68, 83), is = "trophy", scale = 1.3 },
+  props.pot "Honey Pot" { at = on(86, 80, 1.5), coins = 5 },
   characters.bee "Bodo" {
     at = on(72, 82), rotation = 170, wear = "glasses", talk = "Meadow/Bodo", marker = { quest = "Meadow/Race", entry = 2 },
   },

@@ -30,14 +30,16 @@ local function go(points, within)
   steer.release()
 end
 
-local function speak_to(name, scene)
-  steer.walk_to(find(name), { within = 4.2 })
+local function speak_to(name, scene, side)
+  steer.walk_to(find(name), { within = 4.6 })
+  local way = find(name).position - player.position
+  steer.look_along(way + way:cross(UP) * (side or 0.8) - UP * 1.3, 2)
   wait_until(function()
     steer.interact()
     return talk.IsConversationActive
   end, 3, name .. " to answer")
   if scene then
-    wait(1.5)
+    wait(2.5)
     view(scene)
   end
   steer.talk()
@@ -83,16 +85,16 @@ local function land()
   wait_until(function() return scene() == "Level_1" end, 5, "the island")
   wait(1)
   player, talk = steer.player(), service "DialogueSystem"
-  look("landing", { 0, 8, -70 })
+  look("landing", { 0, 9, -70 })
   go { { -2, -100 }, { 1, -78 }, { 0, -66 } }
-  look("green", { 0, 11, -30 })
+  look("green", { 0, 8, -30 })
   speak_to("Amelie", "amelie")
   expect("Picnic", "Active")
 end
 
 local function fetch_momo()
   go { { -4, -56 }, { -34, -55 } }
-  speak_to("Mabel", "nursery")
+  speak_to("Mabel", "nursery", -0.5)
   expect("Babies", "Active")
   go { { -36, -56 }, { -25, -58 }, { -26, -70 }, { -24, -81 }, { -14, -85 }, { -15, -88 } }
   look("hollow_log", find("Momo").position + UP * 2)
@@ -104,8 +106,9 @@ local function bridge_to_pip()
   steer.look_along(vec(-1, -0.2, 0), 2)
   go { { -66, -57 }, { -92, -60 }, { -118, -62 } }
   steer.quick_build { -146, 14, -62 }
-  go({ { -130, -62 } }, 1)
-  look("bridge", { -156, 13, -56 })
+  steer.look_along(vec(-1, -0.3, 0.35), 1)
+  view "bridge"
+  steer.look_along(vec(-1, -0.3, 0), 2)
   go { { -154, -62 } }
   steer.look_along(vec(1, -0.2, 0), 2)
   go({ { -146, -62 }, { -132, -62 }, { -112, -62 } }, 1)
@@ -130,8 +133,8 @@ local function sail_to_islet()
   go { { -26, -53 }, { -34, -34 }, { -44, -24 } }
   speak_to "Skipper"
   expect("Dew", "Active")
-  go { { -47, -18 }, { -54, -8.5 } }
-  look("pond", { -70, 8, 40 })
+  go { { -47, -18 }, { -55, -7.5 } }
+  look("pond", { -70, 3, 40 })
   local deck = find "Red Raft/Deck"
   steer.walk_to(deck, { within = 2.6 })
   local islet = find("IsletDew").position
@@ -148,7 +151,7 @@ local function reach_under_the_parasol()
   local foot = find("Dewy Parasol").position
   go { { -36, -24 }, { -30, 0 }, { foot.x, foot.z - 7 } }
   climb(foot, 1, function() return player.up.y < -0.8 end)
-  view "underside"
+  look("underside", find("CapDew/Item").position)
   take("CapDew", "CapDew")
   drop()
 end
@@ -166,13 +169,17 @@ local function swing_down_the_avenue()
   wait_until(function() return player.position.z > -66 end, 3, "the run-up")
   steer.jump()
   wait(0.25)
+  local shown = false
   wait_until(function()
     if noted "Raced" or game_state() ~= "Running" or steer.state() == "Walking" then return true end
     steer.toward(vec((next_ring().x - player.position.x) * 0.3, 0, 1))
+    if not shown and player.position.z > -20 then
+      shown = true
+      view "race"
+    end
     local ahead = hold.position.z - player.position.z
     pad("righttrigger", (webs.WebActive and ahead > -3 or hold.active and ahead > 6) and 1 or 0)
   end, 20, "the race")
-  if noted "Raced" then view "race" end
   steer.let_go()
   steer.release()
 end
@@ -196,8 +203,8 @@ local function race()
 end
 
 local function open_the_pantry()
-  go { { 65, 72 }, { 54, 58 }, { 40, 60 }, { 31, 62 } }
-  look("pantry", { 26, 9, 90 })
+  go { { 65, 72 }, { 54, 58 }, { 40, 60 }, { 28, 62 } }
+  look("pantry", { 29, 5, 90 })
   speak_to "Ferdi"
   expect("Jam", "Active")
   go { { 42, 66 } }
@@ -234,9 +241,10 @@ end
 
 local function climb_the_heights()
   go { { 26, 58 }, { -6, 56 }, { -20, 66 }, { -30, 84 }, { -48, 86 } }
-  look("windmill", { -76, 33, 78 })
+  go { { -56, 82 } }
+  look("windmill", { -76, 32, 76 })
   go { { -58, 78 }, { -59, 62 }, { -62, 50 }, { -62.5, 46 } }
-  look("heights", { -50, 14, 0 })
+  look("heights", { -20, 22, 10 })
   steer.look_along(vec(-0.5, -0.4, 1), 2) -- Round to the front of the cliff, to see where it is going.
   climb({ -61, 26, 36 }, -1, function() return player.position.y < 19 end)
   view "waterfall"
@@ -253,9 +261,9 @@ end
 
 local function join_the_picnic()
   assert(talk:EntryState("Meadow/Picnic", 2) == "Active")
-  go { { -34, -55 }, { -4, -56 }, { 5, -52 }, { 8, -30 }, { 16, -20 } }
-  look("updraught", { 14, 22, 8 })
-  go({ { 26, -10 } }, 1)
+  go { { -34, -55 }, { -4, -56 }, { 5, -52 }, { 8, -32 } }
+  look("updraught", { 16, 16, 8 })
+  go({ { 16, -20 }, { 26, -10 } }, 1)
   local top = find("Picnic").position
   steer.look_along(vec(top.x - 26, -12, top.z + 10), 2)
   steer.jump()
@@ -268,6 +276,7 @@ local function join_the_picnic()
   speak_to("Hostess", "picnic")
   expect("Picnic", "Success")
   wait_until(function() return ui.is_shown "FinishedWindow" end, 4, "the level-finished window")
+  wait(1)
   assert(game_state() == "LevelFinished" and ui.is_shown "NextIsland")
 end
 
