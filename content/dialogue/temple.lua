@@ -44,7 +44,7 @@ return DialogueBook {
     play.quest(BEACON) {
       title = { "The Evening Star", "Der Abendstern" },
       { "Take the Evening Star", "Nimm den Abendstern" },
-      { "Jump into the wind and ride it up", "Spring in den Wind und flieg hinauf" },
+      { "Jump into the wind", "Spring in den Wind" },
       { "Pull the lever under the golden web", "Zieh den Hebel unter dem goldenen Netz" },
     },
   },
@@ -121,6 +121,7 @@ return DialogueBook {
     },
     when "Get('Temple.Vaults') < 3" { mixing },
     knotting,
+    Vesper("The green one is on the ceiling. Don't ask.", "Der grüne hängt an der Decke. Frag nicht."),
   },
 
   play.conversation "Temple/Summit" {

@@ -58,6 +58,13 @@ relics.wheel = MergedMesh {
   TubeMesh { { 14, -0.5, 0 }, { 12, 4, 0 }, { 13.6, 10.4, 0 }, radius = { 2.6, 1.5, 1.3 }, sides = 8, mirror = true, color = OLD_STONE, top = TRIM },
 }
 
+--- Tiles round the chimney's mouth.
+relics.hatch_rim = MergedMesh {
+  around = 4,
+  BoxMesh { size = { 16.4, 0.24, 2.4 }, round = 0, at = { 1.2, 0, temple.SHAFT + 1.2 }, color = temple.TILE },
+  BoxMesh { size = { 19.4, 0.3, 0.6 }, round = 0, at = { 0.3, 0, temple.SHAFT + 2.7 }, color = GOLD, glow = 0.4 },
+}
+
 --- Ivy that hangs from its origin down a wall in the x-y plane.
 relics.ivy = once(function(seed)
   local roll, leaves = dice(seed), {}

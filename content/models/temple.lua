@@ -45,11 +45,11 @@ temple.web = once(function(radius, wire)
   local function thread(share)
     local reach, half = radius * share, math.pi / 8
     local x, z = math.sin(half) * reach, math.cos(half) * reach
-    return TubeMesh { { -x, 0, z }, { 0, 0, z * 0.92 }, { x, 0, z }, radius = wire * 0.8, sides = 3, steps = 3, rotation = 22.5, around = 8 }
+    return TubeMesh { { -x, 0, z }, { 0, 0, z * 0.92 }, { x, 0, z }, radius = wire * 0.8, sides = radius > 12 and 6 or 3, steps = radius > 12 and 5 or 3, rotation = 22.5, around = 8 }
   end
   return MergedMesh {
     rotation = { 90, 0, 0 }, color = GOLD, glow = 0.55,
-    TorusMesh { radius = radius, thickness = wire * 2, sides = 5, steps = 24 },
+    TorusMesh { radius = radius, thickness = wire * 2, sides = 6, steps = radius > 12 and 48 or 24 },
     BoxMesh { size = { wire * 1.7, wire * 1.7, radius }, round = 0, at = { 0, 0, radius / 2 }, around = 8 },
     MergedMesh(each({ 0.36, 0.6, 0.84 }, thread)),
   }
@@ -150,11 +150,11 @@ temple.wing = once(function(color)
   end
   local walls = MergedMesh {
     slab({ 24, 26 }, { -4, 26 }, { -24, 24 }, { mirror = true }), wall(26, { -4, 26 }, { 24, 26 }, not color),
-    slab({ -26, 26 }, { 26, 28 }, { -24, 26 }),
+    slab({ -26, 26 }, { 26, 28 }, { -24, 26 }), band({ -4, 1 }, 1, rounded(OLD_STONE)),
     slab({ 23, 28 }, { -4, 30 }, { 23, 28 }, rounded(OLD_STONE, { mirror = true, top = STONE })),
   }
   local crown = MergedMesh {
-    band({ 25.6, 28.4 }, 1.2, rounded(TRIM)), band({ -4, 1.5 }, 1, rounded(OLD_STONE)),
+    band({ 25.6, 28.4 }, 1.2, rounded(TRIM)),
     MergedMesh { dome(3.4, TILE, { 25.5, 30, 25.5 }), mirror = true },
     color and MergedMesh { CylinderMesh { radius = 14, height = 4, round = 0.4, sides = 20, at = { 0, 29, 6 }, color = TRIM }, dome(13, color, { 0, 31, 6 }) } or nil,
   }

@@ -6,9 +6,12 @@ local function place(name) return import("scenes/temple/" .. name) end
 
 return {
   level {
-    start = land.on(-53, -147, 0.3), heading = 28, music = "Level2",
-    -- The music starts over after a pause, so the zone that the player is in must speak again.
-    on_continue = { call(ref "Zones", "SetActive", false), call(ref "Zones", "SetActive", true) },
+    start = land.on(-53, -147, 0.3), heading = 28, music = "Level2", finished_title = "Thanks for playing!",
+    on_continue = {
+      -- The music starts over after a pause, so the zone that the player is in must speak again.
+      call(ref "Zones", "SetActive", false), call(ref "Zones", "SetActive", true),
+      call(ref "Curtain Call", "SetActive", false),
+    },
   },
   island.ground "Island" {
     land = land.terrain, environment = land.environment,
@@ -25,7 +28,7 @@ return {
   },
   pickups.checkpoints "Checkpoints" {
     pickups.checkpoint "Shore Bud" { at = land.on(-58, -140) },
-    pickups.checkpoint "Court Bud" { at = land.on(-17, -85) },
+    pickups.checkpoint "Court Bud" { at = land.on(-32, -44) },
     pickups.checkpoint "Lagoon Bud" { at = land.on(33, -70) },
   },
   cutscene "Opening" {

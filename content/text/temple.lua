@@ -1,4 +1,5 @@
 return TextTable {
   { "Fallen star", "Sternschnuppe" },
+  { "Thanks for playing!", "Danke fürs Spielen!" },
   { "Evening Star", "Abendstern" },
 }

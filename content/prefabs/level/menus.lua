@@ -101,7 +101,7 @@ local function finished_window(o)
     ui.button "FinishIsland" { text = "Main menu", icon = "home", accent = theme.faint, on_click = to_main_menu },
   })
   return parts.window "FinishedWindow" {
-    title = "Island complete!", icon = "emoji_events", color = theme.orange, first = o.next and "NextIsland" or "KeepExploring",
+    title = o.finished_title or "Island complete!", icon = "emoji_events", color = theme.orange, first = o.next and "NextIsland" or "KeepExploring",
     size = { 820, parts.height_for(#buttons) + 150 },
     body = {
       each(3, function(i)
@@ -125,7 +125,8 @@ function menus.fields(o)
   })
 end
 
---- `o.next` names the scene that follows this level, if any.
+--- `o.next` names the scene that follows this level, if any; `o.finished_title` heads the window at its end.
+--- `o.on_continue` lists calls for whenever the game goes on after a menu.
 function menus.objects(o)
   return {
     object "FeedbackManager" {

@@ -20,6 +20,8 @@ local function wing(heading, color)
     fittings.ivy "Ivy" { at = { 21, 27.5, 75.4 }, seed = 2, scale = 0.8 },
     fittings.ivy "Ivy" { at = { 30, 37.5, 37.2 }, scale = 1.4 },
     fittings.ivy "Ivy" { at = { -14, 46.6, 30.2 }, seed = 2, scale = 0.8 },
+    color and pickups.coin "Dome Coin" { at = { 0, 54.5, 54 }, amount = 10 },
+    color and pickups.coins "Window Coins" { from = { -6.5, 2, 78 }, to = { -6.5, 20, 78 }, count = 4 },
     nature.lantern "Terrace Lantern" { at = { 31, 7, 41 } },
     nature.bell_mushroom "Terrace Bell" { at = { 47, 7, 30 }, scale = 0.8, color = "#6fe0e8", glow = 0.6 },
     fittings.ivy "Ivy" { at = { 36.3, 24, 32 }, rotation = 90, scale = 1.2 },

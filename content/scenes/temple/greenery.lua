@@ -19,7 +19,10 @@ local function wild(x, z)
   return outdoors(x, z, 5) and not in_court
 end
 
-local taken = { { 20, -128, 16 }, { -43, -128, 8 }, { -86, -73, 14 }, { -68, -56, 6 }, { -21, -74, 8 }, { 2, -122, 14 }, { -56, -150, 16 }, { -30, -120, 14 }, { 0, -100, 14 } }
+local taken = {
+  { 20, -128, 16 }, { -43, -128, 8 }, { -86, -73, 14 }, { -68, -56, 6 }, { -21, -74, 8 }, { 2, -122, 14 },
+  { -56, -150, 16 }, { -30, -120, 14 }, { 0, -100, 14 }, { -50, -64, 14 }, { -66, -66, 13 },
+}
 local function strewn(plan) return merge({ on = terrain, radius = 160, ground = wild, avoid = taken }, plan) end
 
 return object "Greenery" {
@@ -27,7 +30,7 @@ return object "Greenery" {
   scatter "Bells" (strewn {
     { nature.bell_mushroom, color = "#c08cff", glow = 0.6 }, { nature.bluebell, color = "#8fc0ff", glow = 0.7 },
     { nature.bell_mushroom, color = "#6fe0e8", glow = 0.6 }, { nature.tulip, color = "#ff9ec4" },
-    count = 30, spacing = 15, scale = { 0.8, 1.3 }, tilt = 6,
+    count = 26, spacing = 17, scale = { 0.8, 1.3 }, tilt = 6,
   }),
   scatter "Bushes" (strewn { { nature.bush, tint = "#a8e0e8" }, { nature.bush, tint = "#c8d0ff" }, { nature.tuft, tint = "#a8e8f0" }, count = 44, spacing = 8, scale = { 0.8, 1.4 } }),
   scatter "Rubble" (strewn { { nature.column, height = 7, broken = true }, nature.block, nature.rock, count = 14, spacing = 26, tilt = 10, sink = 0.8 }),

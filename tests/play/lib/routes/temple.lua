@@ -151,7 +151,7 @@ local function cross_the_embers()
   wait_until(function() return game_state() == "Running" end, 3, "the respawn")
   steer.follow({ inside(18, -58), inside(22, -58, 6), inside(22, -46, 9) }, { within = 2 })
   admire("along_the_wall", inside(30, -20), -0.15)
-  steer.follow({ inside(22, -35, 8), inside(22, -34.5, 1), inside(12, -34), inside(0, -30), inside(0, -16) }, { within = 2 })
+  steer.follow({ inside(22, -35, 8), inside(22, -34.5, 1), inside(12, -34), inside(0, -30), inside(0, -13) }, { within = 2 })
   admire("round", inside(0, 20, 7))
 end
 
@@ -220,13 +220,15 @@ local function light_the_beacon()
   take "Evening Star"
   wait_until(function() return find("Hatch").SlidingDoor.state == "Open" end, 4, "the hatch")
   steer.jump()
+  wait(1.6)
+  view "chimney"
   wait_until(function() return position().y > SUMMIT + 2 end, 10, "the ride up the chimney")
   wait_until(function()
     steer.toward(vec(0, 0, -1))
     return steer.state() == "Walking"
   end, 8, "the landing")
-  steer.walk_to(inside(0, -12, 56), { within = 2 })
-  admire("summit", inside(0, 17), 0.15)
+  steer.walk_to(inside(0, -10, 56), { within = 2 })
+  admire("summit", inside(0, 17), 0.03)
   throw("Beacon Lever", true)
   wait_until(function() return game_state() == "Cutscene" end, 1, "the finale")
   sounds()
@@ -246,6 +248,9 @@ local function light_the_beacon()
   wait(1)
   assert(ui.is_shown "FinishedWindow")
   view "finished"
+  steer.choose "KeepExploring"
+  wait(1)
+  assert(game_state() == "Running" and not find("Curtain Call").active)
 end
 
 return function(on_view)
