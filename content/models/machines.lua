@@ -250,6 +250,12 @@ machines.mill_tower = MergedMesh {
   LatheMesh { { 4.2, -1, palette.sandstone_dark }, { 3.6, 2 }, { 2.6, 10, palette.sandstone }, { 2.3, 17 }, ribs = 8, ribDepth = 0.06 },
   LatheMesh { { 0, 17.4, palette.gills }, { 3.6, 17.2, palette.gills }, { 3.8, 17.6, palette.red }, { 2.8, 19.6 }, { 1.2, 21 }, { 0, 21.3 }, smooth = 2 },
   disc(0.5, 4, palette.bark_dark, { 0, 15, -3.4 }),
+  TorusMesh { radius = 3, thickness = 0.3, sides = 5, at = { 0, 6, 0 }, color = palette.red },
+  MergedMesh {
+    around = 3, rotation = 20,
+    TorusMesh { radius = 0.8, thickness = 0.18, sides = 5, steps = 12, rotation = { 90, 0, 0 }, at = { 0, 10, 2.55 }, color = palette.bark },
+    SphereMesh { radius = 0.75, detail = 2, scale = { 1, 1, 0.3 }, at = { 0, 10, 2.55 }, color = palette.flame, glow = 0.8 },
+  },
   CapsuleMesh { radius = 1.2, height = 5, scale = { 1, 1, 0.4 }, rotation = { 8, 0, 0 }, at = { 0, 1.4, -3.5 }, color = palette.bark_dark },
 }
 

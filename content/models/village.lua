@@ -74,8 +74,13 @@ village.great_toadstool = once(function()
     { 10.5, -2, palette.gills }, { 10, 5, palette.cream }, { 7.6, 17 }, { 6.2, 32 }, { 6.6, 42 }, { 8.5, 45, palette.gills }, smooth = 3, sides = 24,
   }
   local frill = LatheMesh { { 6, 34, palette.gills }, { 10.2, 31.4, palette.white }, { 10.4, 32.2 }, { 6, 37 }, ribs = 12, sides = 36, ribDepth = 0.08 }
-  return roofed(MergedMesh { stalk, frill }, cap(30, 13, palette.red, 48, 26, 12 / 13), 44,
-    { door(10.1, palette.teal, 1.5), window(8.6, 12, 30, 1.5), window(7.35, 19, -25, 1.3), window(6.6, 26, 14, 1.1), window(8.6, 12, 160, 1.5) })
+  local level_spots = each({ { 3, -9, 2.2 }, { 9, -3.5, 1.8 }, { -5.5, -8.5, 1.5 }, { -9.5, 1, 1.6 } }, function(place)
+    return MergedMesh { spot, scale = { place[3], 1, place[3] }, at = { place[1], 56, place[2] } }
+  end)
+  return roofed(MergedMesh { stalk, frill }, cap(30, 13, palette.red, 48, 26, 12 / 13), 44, {
+    MergedMesh(level_spots), door(10.1, palette.teal, 1.5),
+    window(8.6, 12, 30, 1.5), window(7.35, 19, -25, 1.3), window(6.6, 26, 14, 1.1), window(8.6, 12, 160, 1.5),
+  })
 end)
 
 --- A roof 32 wide whose rim is at its origin.

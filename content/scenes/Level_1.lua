@@ -11,6 +11,7 @@ return {
   import "scenes/meadow/heights",
   import "scenes/meadow/pond",
   import "scenes/meadow/headland",
+  import "scenes/meadow/webs",
   import "scenes/meadow/great_toadstool",
   import("scenes/meadow/story").listeners,
 }

@@ -22,7 +22,7 @@ end
 
 return {
   island.ground "Island" {
-    land = land, environment = map.environment,
+    land = land, environment = map.environment, bare = map.floors,
     scatter "Mushrooms" (wild {
       nature.toadstool, nature.parasol, nature.bell_mushroom, count = 15, spacing = 30, scale = { 0.8, 1.35 }, tilt = 5,
     }),
@@ -39,9 +39,9 @@ return {
     scatter "Shells" { nature.scallop, nature.starfish, on = land, radius = { 110, 160 }, ground = "beach", count = 20, spacing = 16, reach = 70, avoid = map.clearings },
     scatter "Blossoms" {
       nature.blossoms, tinted(nature.blossoms, palette.pink), tinted(nature.blossoms, palette.yellow), nature.blossoms, nature.small_mushrooms, nature.pebbles,
-      on = land, radius = 125, count = 300, spacing = 5, reach = 52,
+      on = land, radius = 125, count = 300, spacing = 5, avoid = map.floors, reach = 52,
     },
-    scatter "Sprigs" { nature.sprigs, on = land, radius = 125, count = 650, spacing = 3, reach = 52, scale = { 0.7, 1.3 } },
+    scatter "Sprigs" { nature.sprigs, on = land, radius = 125, count = 650, spacing = 3, avoid = map.floors, reach = 52, scale = { 0.7, 1.3 } },
     skerry(-150, 230, 14, nature.toadstool, 2), skerry(250, 110, 14, nature.parasol, 1.6), skerry(-270, -10, 14, nature.toadstool, 1.6),
     nature.motes "Pollen" { at = { 0, 14, 0 }, size = { 200, 20, 200 }, rate = 24 },
   },

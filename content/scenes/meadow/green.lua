@@ -6,7 +6,7 @@ local on = map.on
 
 return object "Green" {
   DrawDistance { reach = 170 },
-  village.jetty "Landing" { at = { 0, 1.5, -124 }, rotation = 180, length = 20 },
+  village.jetty "Landing" { at = { 0, 1.7, -131 }, rotation = 180, length = 22 },
   pickups.coins "Welcome" { on = map.land, from = { -2, -102 }, to = { 1, -76 }, count = 6 },
   nature.bluebell "Left Bell" { at = on(-15, -101), rotation = 20, scale = 1.1 },
   nature.tulip "Right Tulip" { at = on(12, -92), color = palette.red, scale = 1.1 },

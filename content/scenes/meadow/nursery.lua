@@ -43,7 +43,6 @@ return object "Nursery" {
   DrawDistance { reach = 150 },
   map.mood(3, HOME, 20),
   village.cottage "Mabel's House" { at = on(-40, -40), rotation = 10, color = palette.pink, door = palette.violet, scale = 0.85 },
-  village.web_frame "Orb Web" { at = on(-48, -74), radius = 9.5, pickups.coin "Caught Coin" { at = { 0, 8.8, 1.2 }, amount = 5 } },
   village.blanket "Play Mat" { at = on(-47, -65), rotation = 8, scale = 0.7, color = palette.violet, pale = "#d9c9ff", solid = false },
   village.fence "Playpen" { at = on(-60, -68), rotation = 65 },
   village.fence "Other Playpen" { at = on(-34, -68), rotation = -65 },

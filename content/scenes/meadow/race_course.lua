@@ -37,7 +37,6 @@ return object "Race Course" {
   pickups.coins "Avenue" { on = map.land, from = { 59, -26 }, to = { 63, 14 }, count = 6 },
 
   village.bunting "Finish Flags" { at = on(78, 72), span = 22 },
-  village.web_frame "Safety Net" { at = on(80, 90), radius = 14 },
   village.treat "Cup" { at = on(68, 83), is = "trophy", scale = 1.3 },
   props.pot "Honey Pot" { at = on(86, 80, 1.5), coins = 5 },
   characters.bee "Bodo" {

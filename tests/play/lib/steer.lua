@@ -13,8 +13,17 @@ steer.device = "gamepad"
 local function flat(v, up) return v - up * v:dot(up) end
 local function point_of(target) return type(target) == "table" and vec(target) or target.position end
 
-function steer.player() return find("Player") end
-function steer.camera() return find("CameraController").CameraController.mainCamera.object end
+--- Searching a whole island in every frame would take longer than playing it.
+local function remembered(search)
+  local found
+  return function()
+    if not (found and found.alive) then found = search() end
+    return found
+  end
+end
+
+steer.player = remembered(function() return find "Player" end)
+steer.camera = remembered(function() return find("CameraController").CameraController.mainCamera.object end)
 function steer.state() return steer.player().BodyMovement.State end
 
 --- The position of the left stick that sends the spider along a direction of the world.

@@ -65,13 +65,13 @@ end
 local function drop()
   wait_until(function()
     if steer.state() ~= "Walking" then return false end
-    if player.position.y < 8 then return true end
+    if player.parent.name == "Terrain" then return true end
     steer.jump()
   end, 10, "the drop")
 end
 
 local function bring_home(name)
-  go { { -40, -56 }, { -46, -57 } }
+  go { { -40, -56 }, { -45, -56 } }
   wait_until(function() return noted(name) end, 15, name .. " to come home")
 end
 
@@ -90,70 +90,6 @@ local function land()
   look("green", { 0, 8, -30 })
   speak_to("Amelie", "amelie")
   expect("Picnic", "Active")
-end
-
-local function fetch_momo()
-  go { { -4, -56 }, { -34, -55 } }
-  speak_to("Mabel", "nursery", -0.5)
-  expect("Babies", "Active")
-  go { { -36, -56 }, { -25, -58 }, { -26, -70 }, { -24, -81 }, { -14, -85 }, { -15, -88 } }
-  look("hollow_log", find("Momo").position + UP * 2)
-  go { { -28, -91.5 }, { -15, -88 }, { -14, -85 }, { -24, -81 }, { -26, -70 }, { -25, -58 } }
-  bring_home "Momo"
-end
-
-local function bridge_to_pip()
-  steer.look_along(vec(-1, -0.2, 0), 2)
-  go { { -66, -57 }, { -92, -60 }, { -118, -62 } }
-  steer.quick_build { -146, 14, -62 }
-  steer.look_along(vec(-1, -0.3, 0.35), 1)
-  view "bridge"
-  steer.look_along(vec(-1, -0.3, 0), 2)
-  go { { -154, -62 } }
-  steer.look_along(vec(1, -0.2, 0), 2)
-  go({ { -146, -62 }, { -132, -62 }, { -112, -62 } }, 1)
-  wait_until(function() return find("Pip").position.x > -120 end, 5, "Pip to cross")
-  go { { -92, -60 }, { -60, -57 } }
-  bring_home "Pip"
-end
-
---- Hauls the raft toward a point until `there()`.
-local function sail(toward, there)
-  for _ = 1, 8 do
-    if there() then return end
-    steer.shoot(toward)
-    local until_time = now() + 2
-    wait_until(function() return there() or now() > until_time end, 3)
-    steer.let_go()
-  end
-  error "the raft does not arrive"
-end
-
-local function sail_to_islet()
-  go { { -26, -53 }, { -34, -34 }, { -44, -24 } }
-  speak_to "Skipper"
-  expect("Dew", "Active")
-  go { { -47, -18 }, { -55, -7.5 } }
-  look("pond", { -70, 3, 40 })
-  local deck = find "Red Raft/Deck"
-  steer.walk_to(deck, { within = 2.6 })
-  local islet = find("IsletDew").position
-  sail(islet, function() return deck.position:distance(islet) < 11.5 end)
-  view "raft"
-  take("IsletDew", "IsletDew")
-  steer.walk_to(deck, { within = 2.6 })
-  local jetty = vec(-55.5, 2.1, -6.7)
-  sail(jetty, function() return deck.position:distance(jetty) < 7.5 end)
-  go { { -54, -8.5 }, { -47, -18 } }
-end
-
-local function reach_under_the_parasol()
-  local foot = find("Dewy Parasol").position
-  go { { -36, -24 }, { -30, 0 }, { foot.x, foot.z - 7 } }
-  climb(foot, 1, function() return player.up.y < -0.8 end)
-  look("underside", find("CapDew/Item").position)
-  take("CapDew", "CapDew")
-  drop()
 end
 
 --- One try. The camera keeps looking ahead and up, so that one flower after the other comes under the crosshair.
@@ -185,7 +121,7 @@ local function swing_down_the_avenue()
 end
 
 local function race()
-  go { { -30, 0 }, { -36, -26 }, { -24, -53 }, { 0, -57 }, { 28, -56 }, { 50, -68 }, { 62, -76 } }
+  go { { 10, -55 }, { 28, -56 }, { 50, -68 }, { 62, -76 } }
   climb({ 78, 19, -74 }, 1, function() return player.position.y > 18.8 and player.up.y > 0.9 end)
   speak_to "Bibi"
   expect("Race", "Active")
@@ -196,7 +132,7 @@ local function race()
     wait_until(function() return game_state() == "Running" and steer.state() == "Walking" end, 5, "the landing")
     if noted "Raced" then break end
   end
-  if player.position.y > 8 then drop() end
+  if player.position.z > 86 then drop() end -- Out of the safety net.
   go { { 76, 78 } }
   speak_to("Bodo", "finish")
   expect("Race", "Success")
@@ -239,29 +175,96 @@ local function open_the_pantry()
   expect("Jam", "Success")
 end
 
+--- Nobody has asked for the dewdrop or for Lulu yet; they count all the same.
 local function climb_the_heights()
   go { { 26, 58 }, { -6, 56 }, { -20, 66 }, { -30, 84 }, { -48, 86 } }
-  go { { -56, 82 } }
-  look("windmill", { -76, 32, 76 })
-  go { { -58, 78 }, { -59, 62 }, { -62, 50 }, { -62.5, 46 } }
+  go { { -58, 78 }, { -59, 60 } }
+  look("windmill", { -76, 33, 82 })
+  go { { -62, 50 }, { -62.5, 46 } }
   look("heights", { -20, 22, 10 })
   steer.look_along(vec(-0.5, -0.4, 1), 2) -- Round to the front of the cliff, to see where it is going.
   climb({ -61, 26, 36 }, -1, function() return player.position.y < 19 end)
   view "waterfall"
   take("WallDew", "WallDew")
   climb({ -62, 26, 50 }, 1, function() return player.position.y > 25.5 and player.up.y > 0.9 end)
-  go { { -60, 60 }, { -65, 69 }, { -56, 82 }, { -48, 86 }, { -30, 84 }, { -20, 66 }, { -16, 54 }, { -28, 34 }, { -30, 0 }, { -36, -24 } }
-  speak_to "Skipper"
-  expect("Dew", "Success")
-  go { { -34, -32 }, { -26, -53 } }
+  go { { -60, 60 }, { -65, 69 }, { -56, 82 }, { -48, 86 }, { -30, 84 }, { -20, 66 }, { -16, 54 }, { -28, 34 }, { -30, 0 } }
+  go { { -35, -30 }, { -26, -53 } }
   bring_home "Lulu"
+end
+
+local function fetch_momo()
+  speak_to("Mabel", "nursery", -0.4)
+  expect("Babies", "Active")
+  go { { -36, -56 }, { -25, -58 }, { -26, -70 }, { -24, -81 }, { -14, -85 }, { -15, -88 } }
+  look("hollow_log", find("Momo").position + UP * 2)
+  go { { -28, -91.5 }, { -15, -88 }, { -14, -85 }, { -24, -81 }, { -26, -70 }, { -25, -58 } }
+  bring_home "Momo"
+end
+
+local function bridge_to_pip()
+  steer.look_along(vec(-1, -0.2, 0), 2)
+  go { { -66, -57 }, { -92, -60 }, { -118, -62 } }
+  steer.quick_build { -146, 14, -62 }
+  steer.look_along(vec(-1, -0.3, 0.35), 1)
+  view "bridge"
+  steer.look_along(vec(-1, -0.3, 0), 2)
+  go { { -154, -62 } }
+  steer.look_along(vec(1, -0.2, 0), 2)
+  go({ { -146, -62 }, { -132, -62 }, { -112, -62 } }, 1)
+  wait_until(function() return find("Pip").position.x > -120 end, 5, "Pip to cross")
+  go { { -92, -60 }, { -60, -57 } }
+  bring_home "Pip"
   speak_to "Mabel"
   expect("Babies", "Success")
 end
 
+--- Hauls the raft toward a point until `there()`.
+local function sail(toward, there)
+  for _ = 1, 8 do
+    if there() then return end
+    steer.shoot(toward)
+    local until_time = now() + 2
+    wait_until(function() return there() or now() > until_time end, 3)
+    steer.let_go()
+  end
+  error "the raft does not arrive"
+end
+
+local function sail_to_islet()
+  go { { -26, -53 }, { -34, -34 }, { -44, -24 } }
+  speak_to "Skipper"
+  expect("Dew", "Active")
+  go { { -47, -18 }, { -55, -7.5 } }
+  look("pond", { -70, 3, 40 })
+  local deck = find "Red Raft/Deck"
+  steer.walk_to(deck, { within = 2.6 })
+  local islet = find("IsletDew").position
+  sail(islet, function() return deck.position:distance(islet) < 11.5 end)
+  view "raft"
+  take("IsletDew", "IsletDew")
+  steer.walk_to(deck, { within = 2.6 })
+  local jetty = vec(-55.5, 2.1, -6.7)
+  sail(jetty, function() return deck.position:distance(jetty) < 7.5 end)
+  go { { -54, -8.5 }, { -47, -18 } }
+end
+
+local function reach_under_the_parasol()
+  local foot = find("Dewy Parasol").position
+  go { { -36, -24 }, { -30, 0 }, { foot.x, foot.z - 7 } }
+  climb(foot, 1, function() return player.up.y < -0.8 end)
+  steer.walk_to(find "CapDew/Item", { within = 4 })
+  steer.look_along(vec(0.9, 0.1, -0.5), 1)
+  view "underside"
+  take("CapDew", "CapDew")
+  drop()
+  go { { -30, 0 }, { -36, -24 } }
+  speak_to "Skipper"
+  expect("Dew", "Success")
+end
+
 local function join_the_picnic()
   assert(talk:EntryState("Meadow/Picnic", 2) == "Active")
-  go { { -34, -55 }, { -4, -56 }, { 5, -52 }, { 8, -32 } }
+  go { { -34, -32 }, { -24, -53 }, { -4, -56 }, { 5, -52 }, { 8, -32 } }
   look("updraught", { 16, 16, 8 })
   go({ { 16, -20 }, { 26, -10 } }, 1)
   local top = find("Picnic").position
@@ -273,7 +276,7 @@ local function join_the_picnic()
     steer.toward(top - player.position)
     return steer.state() == "Walking"
   end, 5, "the landing on the cap")
-  speak_to("Hostess", "picnic")
+  speak_to("Hostess", "picnic", 0.35)
   expect("Picnic", "Success")
   wait_until(function() return ui.is_shown "FinishedWindow" end, 4, "the level-finished window")
   wait(1)
@@ -283,12 +286,12 @@ end
 return function(viewer)
   view = viewer
   land()
+  race()
+  open_the_pantry()
+  climb_the_heights()
   fetch_momo()
   bridge_to_pip()
   sail_to_islet()
   reach_under_the_parasol()
-  race()
-  open_the_pantry()
-  climb_the_heights()
   join_the_picnic()
 end
