@@ -7,6 +7,7 @@ return {
     "Trigger", "Decoration", "Wardrobe", "UI", "WaterSurface", "Feet", "Terrain",
     "Marker", -- Quest pins, which a cutscene's camera leaves out.
     "Door", -- Solid, and a hold for webs, but too smooth to climb: it would take the spider underground.
+    "Signs", -- Prompts and markers in the world, which photos leave out.
   },
 
   -- Started in this order.

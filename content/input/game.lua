@@ -43,6 +43,7 @@ return InputActionAsset {
     name = "UI",
     value("Navigate", cross(key, "up", "left", "down", "right"), wasd(),
       stick "leftxy", cross(pad, "dpup", "dpleft", "dpdown", "dpright")),
+    value("Scroll", stick("leftxy", 900), stick("rightxy", 900)),
     press("Left", key "left", key "a", pad "dpleft", pad "leftxy/left"),
     press("Right", key "right", key "d", pad "dpright", pad "leftxy/right"),
     press("Submit", key "return", key "keypad enter", key "space", pad "a"),

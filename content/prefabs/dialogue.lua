@@ -92,7 +92,7 @@ dialogue.quest_list = prefab(function(o)
   return {
     ui.rect(o),
     QuestTrackerPanel(merge(templates, { states = { "Active", "Success" }, shownWithoutQuests = ref "Empty" })),
-    ui.scroll "Quests" { spacing = 8, items = quest_lines(theme.body - 2) },
+    ui.scroll "Quests" { action = "UI/Scroll", spacing = 8, items = quest_lines(theme.body - 2) },
     ui.text "Empty" { text = "No quests yet", color = theme.faint },
   }
 end)

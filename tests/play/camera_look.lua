@@ -33,3 +33,12 @@ near(find("MainCamera").Camera.fieldOfView, 70, 0.01)
 local follow = find("FollowCamera").ThirdPersonFollow
 key("W", true) wait(0.9)
 assert(follow.cameraDistance > 12)
+
+-- Looking up, the ground pushes the camera past the spider, never into it.
+start "scenes/yard.lua"
+pad("righty", 0.5) -- Inverted, above.
+for _ = 1, 150 do
+  wait()
+  assert(find("MainCamera").position:distance(find("Player/Root").position) > 1.5)
+end
+assert(find("MainCamera").forward.y > 0.9)

@@ -38,3 +38,14 @@ for _, step in ipairs {
   wait()
   assert(ui.is_shown "Clerk/Overhead/Pins/Marker1" == step[2] and ui.is_shown "Clerk/Overhead/Pins/Marker2" == step[3], step[1])
 end
+
+-- Someone with nothing to say yet shows no prompt.
+spawn [[return import("prefabs/characters").ant "Mute" {
+  at = { 20, 2, 20 }, talk = "Workshop/View", condition = "Get('Workshop.Babies') == 3",
+}]]
+steer.place(vec(20, 2, 17))
+wait(0.3)
+assert(not ui.is_shown "Mute/Overhead/Prompt" and not ui.is_shown "InteractButton")
+talk:SetVariable("Workshop.Babies", 3)
+wait(0.3)
+assert(ui.is_shown "Mute/Overhead/Prompt")

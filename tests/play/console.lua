@@ -63,8 +63,6 @@ expect("FreeLook", false)
 console.open()
 hit "Escape"
 expect("FreeLook", false)
-game:RespawnPlayer(find "ResetPoint") -- As a fall would: it ends the state, but leaves the camera.
-wait_until(function() return game.State == "Running" end, 2)
 run "reset_player"
 expect("Respawn", false)
 wait_until(function() return game.State == "Running" end, 2)

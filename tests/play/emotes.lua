@@ -126,3 +126,21 @@ sounds()
 controller:SelectEmote()
 wait(0.1)
 assert(is_playing() and heard "ui/back" and not ui.is_shown "CancelEmote")
+
+-- No web leaves the spider while a wheel is open.
+start "scenes/yard.lua"
+wait(0.3)
+local webs = find("WebController").WebController
+pad("dpup", 1)
+wait(0.1)
+assert(webs.WebTargetActive)
+ui.press("rightshoulder", 0.1)
+pad("righttrigger", 1)
+wait(0.1)
+assert(not webs.WebActive and #find_all "WebThread" == 0)
+pad("righttrigger", 0)
+pad("dpup", 0)
+wait(0.1)
+pad("righttrigger", 1)
+wait(0.1)
+assert(webs.WebActive)

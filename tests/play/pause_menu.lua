@@ -35,3 +35,17 @@ game:LevelFinished()
 wait(0.4)
 ui.choose "KeepExploring"
 assert(game.State == "Running" and not ui.is_shown "FinishedWindow")
+
+-- A long list of quests scrolls with a stick.
+start "Workshop"
+for _, quest in ipairs { "Workshop/Bell", "Workshop/Outing", "Meadow/Babies", "Meadow/Race", "Meadow/Pantry", "Meadow/Dew" } do
+  service("DialogueSystem"):StartQuest(quest)
+end
+wait(0.2)
+ui.press "start"
+ui.press "rightshoulder"
+local list = find("QuestList/Quests").ScrollView
+assert(list.Scrolled == 0)
+pad("righty", 1)
+wait(0.2)
+assert(list.Scrolled > 20 and ui.selected())

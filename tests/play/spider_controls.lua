@@ -88,3 +88,32 @@ local up = ball.up
 key("W", true)
 wait(0.3)
 assert(ball.up:dot(up) < 0)
+
+-- A cutscene can walk the spider, whatever the keys say; a drunk one staggers, and sobers up.
+start "scenes/yard.lua"
+wait(0.3)
+do
+  local game, spider = find("GameController").GameController, find "Player"
+  local function walked(seconds)
+    local from = spider.position
+    wait(seconds)
+    return spider.position - from
+  end
+  key("S", true)
+  game.moveInputAnimation = { 0, 0.5 }
+  game:StartPlayerAnimation()
+  assert(math.abs(walked(1).z - 3.5) < 0.4)
+  key("S", false)
+  game:StopPlayerAnimation()
+  wait(0.2)
+  assert(walked(0.5):length() < 0.1)
+
+  spider.BodyMovement:SetDrunk(true)
+  key("W", true)
+  local stagger = walked(4)
+  assert(stagger:length() > 1 and stagger:length() < 4.1 and spider.BodyMovement.State == "Walking")
+  spider.BodyMovement:SetDrunk(false)
+  wait(1)
+  assert(walked(0.5):length() > 3.2)
+  key("W", false)
+end

@@ -19,6 +19,10 @@ end
 steer.use "touch"
 steer.hold(0, 0.15)
 assert(speed() < 0.01)
+steer.hold(0, 1)
+wait()
+steer.hold(0, 0.1)
+assert(speed() < 0.2)
 steer.hold(0, 0.6)
 assert(math.abs(speed() - 3.5) < 0.2)
 finger(5, 700, 200)
@@ -46,7 +50,7 @@ assert(steer.state() == "Jumping")
 finger(5)
 wait(1.2)
 
--- The aim stick turns the camera until it is let go.
+-- The aim stick turns the camera, as fast at any frame rate, until it is back at its centre or let go.
 steer.place(vec(0, 2, 0))
 local x, y = ui.point "AimStick"
 finger(5, x, y)
@@ -56,11 +60,21 @@ wait()
 local yaw = look.mouseLook.x
 wait()
 assert(webs.WebActive and ui.is_shown "ShootWebActive" and math.abs(yaw - look.mouseLook.x - 1.2) < 0.01)
-finger(5)
+local function turn_rate()
+  wait(0.1)
+  local from = look.mouseLook.x
+  wait(0.2)
+  return (from - look.mouseLook.x) * 5
+end
+frame_rate(30)
+assert(math.abs(turn_rate() - 72) < 1)
+frame_rate(60)
+finger(5, x - 5, y)
+assert(turn_rate() == 0 and webs.WebActive)
+finger(5, x - 200, y)
 wait()
-yaw = look.mouseLook.x
-wait(0.1)
-assert(not webs.WebActive and look.mouseLook.x == yaw)
+finger(5)
+assert(turn_rate() == 0 and not webs.WebActive)
 
 -- The settings choose the buttons and their size, and an anchor changes their pictures.
 assert(not ui.is_shown "FixedAnchorButton" and ui.is_shown "BottomQuickBuildButton")

@@ -59,3 +59,7 @@ for _, spider in ipairs(game.Spiders) do
   if spider.object.position:distance(vec(11.5, 0, -59)) < 3 then babies = babies + 1 end
 end
 assert(babies == 2, tostring(babies))
+
+find("SettingsController").SettingsController:SetLanguageToGerman()
+gem:ShowCollectNotification()
+assert(find("Popup/Words/Message").Text.text == "Amethyst gesammelt!")

@@ -9,7 +9,7 @@ local PIXEL = 0.00096 -- A sign of this scale for each unit of distance is as la
 local function sign(name, o)
   return object(name) {
     active = o.active, Billboard {}, o.scaling or ScaleWithCameraDistance { scaleFactor = PIXEL }, o.components,
-    ui.world_canvas "Sign" { layer = o.layer, size = o.size, pivot = "bottom", on_top = true, o.content },
+    ui.world_canvas "Sign" { layer = "Signs", layer = o.layer, size = o.size, pivot = "bottom", on_top = true, o.content },
   }
 end
 

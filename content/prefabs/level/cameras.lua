@@ -45,7 +45,9 @@ return prefab(function(o)
     },
     object "FollowCamera" {
       VirtualCamera { follow = ref "CameraPivot", fieldOfView = 55 },
-      ThirdPersonFollow { obstacles = { "Default", "Ground", "Door" }, openPoint = ref "Player/Root", cameraRadius = 0.35 },
+      ThirdPersonFollow {
+        obstacles = { "Default", "Ground", "Door" }, openPoint = ref "Player/Root", bodyRadius = 1.7, cameraRadius = 0.35,
+      },
       CameraNoise {},
       CameraZoom { virtualCamera = ref ".", minZoom = 8, maxZoom = 20, zoomSpeed = 1, mobileSmoothness = 90, mobileMaxZoom = 17 },
       CameraFovZoom {

@@ -29,10 +29,10 @@ local function first_home(o)
       tabbed.opener(menu, "OpenMap", 0, { text = "Map", icon = "map", accent = theme.sky }),
       tabbed.opener(menu, "OpenWardrobe", 1, { text = "Wardrobe", icon = "checkroom", accent = theme.berry }),
       parts.window_button("ShowOptions", "Options", { text = "Options", icon = "tune", accent = theme.violet }),
-      ui.button "Unstick" { text = "Back to the start", icon = "flag", on_click = { resume, call "GameController.ResetPlayer" } },
+      ui.button "Unstick" { text = "Back to the start", icon = "flag", on_click = call "GameController.ResetPlayer" },
       ui.button "LeaveIsland" { text = "Main menu", icon = "home", accent = theme.faint, on_click = to_main_menu },
       o.on_skip_tutorial and ui.button "SkipTutorial" {
-        text = "Skip the tutorial", icon = "fast_forward", on_click = { resume, call "GameController.SkipTutorial" },
+        text = "Skip the tutorial", icon = "fast_forward", on_click = call "GameController.SkipTutorial",
       },
     }),
   }

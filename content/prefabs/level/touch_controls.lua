@@ -9,6 +9,7 @@ local function shown_in(...) return { CanvasGroup {}, ShownInGameStates { states
 
 local tinted = { orange = "#f5862ed8", violet = "#8a68dcd8", sky = "#3aa5e0d8", leaf = "#46a845d8", berry = "#e8506ed8" }
 
+local DEAD_ZONE = 0.2
 local left_thumb, right_thumb = { 250, 225 }, { -230, 210 }
 
 local function around(thumb, degrees, distance)
@@ -59,6 +60,7 @@ local left = ui.group "LeftHand" {
   ui.joystick "MoveStick" {
     anchor = "bottom_left", pivot = "center", pos = left_thumb, range = 105, roams = true, icon = "four_ways",
     color = "#ffffff40", on_move = on "MobileMove", on_up = on "ResetMobileMove", on_press = on "OnJoystickMoveDown",
+    dead_zone = DEAD_ZONE, on_rest = on "ResetMobileMove",
     -- A thumb may come down anywhere near; a mouse needs that room for turning the camera.
     SchemeFilter { schemes = { "Touch" }, objects = { ref "Reach" } },
     ui.veil "Reach" { color = theme.clear, size = { 900, 820 }, pos = { 20, 0 } },
@@ -83,7 +85,7 @@ local right = ui.group "RightHand" {
     shown_in "Running",
     ui.joystick "AimStick" {
       anchor = "bottom_right", pos = right_thumb, range = 95, icon = "web", color = "#8a68dcb0",
-      on_move = on "MobileShootLook", on_up = on "ResetMobileLook",
+      on_move = on "MobileShootLook", on_up = on "ResetMobileLook", dead_zone = DEAD_ZONE, on_rest = on "ResetMobileLook",
       on_press = { on "ShootWeb", on "OnJoystickShootLookDown" },
       marker "ShootWebActive", beckons(),
     },
@@ -121,7 +123,9 @@ return object "MobileControls" {
     sprintActiveGfx = ref "SprintActive", toggleWebActiveGfx = ref "ToggleWebActive", shootWebActiveGfx = ref "ShootWebActive",
     movingAnchorActiveGfx = ref "MovingAnchorActive", fixedAnchorActiveGfx = ref "FixedAnchorActive",
     shootWebSprite = "web", buildWebSprite = "thread", deleteWebSprite = "content_cut", cancelWebSprite = "close",
+    joystickMoveDeadZone = DEAD_ZONE, joystickShootWebDeadZone = DEAD_ZONE,
   },
+  SteadyAimRate { degreesPerSecond = 120 },
   ui.canvas "TouchCanvas" {
     camera = ref "MobileUiCamera",
     ui.veil "LookArea" {

@@ -126,7 +126,7 @@ ui.scroll = prefab(function(o)
     Image { color = theme.clear, raycastTarget = true },
     RectMask {},
     ControllerScroll {},
-    ScrollView { content = ref "Content", handle = ref "Bar/Thumb" },
+    ScrollView { content = ref "Content", handle = ref "Bar/Thumb", scrollAction = o.action },
     ui.column "Content" {
       anchor = "fill_top", fit = "height", spacing = o.spacing or 12, padding = o.padding or { 22, 12, 34, 12 },
       o.items,
@@ -193,6 +193,7 @@ ui.joystick = prefab(function(o)
     Image { color = theme.clear, radius = o.roams and 0 or 999, raycastTarget = true },
     TouchJoystick {
       maxRange = range, knob = ref "Knob", base = o.roams and ref "Base" or nil,
+      restRadius = o.dead_zone, onRest = o.on_rest,
       onValueChanged = o.on_move, onDown = o.on_down, onUp = o.on_up, onPressedChanged = o.on_press,
     },
     ui.image "Base" (merge(glass, {

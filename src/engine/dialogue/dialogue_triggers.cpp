@@ -25,10 +25,13 @@ void ConversationTrigger::OnCreate() {
   }
 }
 
+bool ConversationTrigger::IsDue() const {
+  return !conversation.empty() && !(once && used_) && DialogueSystem::Get().Holds(condition);
+}
+
 void ConversationTrigger::Start() {
   DialogueSystem& dialogue = DialogueSystem::Get();
-  if (conversation.empty() || (once && used_)) return;
-  if (dialogue.IsConversationActive() || !dialogue.Holds(condition)) return;
+  if (dialogue.IsConversationActive() || !IsDue()) return;
   used_ = true;
   onStart.Raise();
   if (!IsAlive() || dialogue.IsConversationActive()) return;

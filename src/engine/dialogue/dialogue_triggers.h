@@ -16,6 +16,8 @@ class ConversationTrigger : public Component {
 
   /// Does nothing while a conversation is running or the condition is false.
   void Start();
+  /// Whether it has anything to say now.
+  bool IsDue() const;
 
   std::string conversation;
   Ref<Transform> conversant;  ///< Empty: its own object.

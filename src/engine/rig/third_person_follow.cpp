@@ -22,7 +22,8 @@ void ThirdPersonFollow::Describe(Type<ThirdPersonFollow>& type) {
       .Field("obstacles", &ThirdPersonFollow::obstacles)
       .Field("cameraRadius", &ThirdPersonFollow::cameraRadius)
       .Field("recoveryTime", &ThirdPersonFollow::recoveryTime)
-      .Field("openPoint", &ThirdPersonFollow::openPoint);
+      .Field("openPoint", &ThirdPersonFollow::openPoint)
+.Field("bodyRadius", &ThirdPersonFollow::bodyRadius);
 }
 
 Vec3 SweepCamera(Vec3 from, Vec3 to, float radius, LayerMask obstacles) {
@@ -47,6 +48,15 @@ Vec3 ThirdPersonFollow::Pivot(const Transform& followed, float seconds) {
                      obstacles);
 }
 
+/// The distance to keep. The camera stays on its line, so that the aim doesn't shift.
+float ThirdPersonFollow::ClearOfBody(Vec3 pivot, Vec3 back) const {
+  if (!openPoint || glm::distance(pivot + back * distance_, openPoint->Position()) >= bodyRadius) return distance_;
+  const Vec3 toBody = openPoint->Position() - pivot;
+  const float along = glm::dot(toBody, back);
+  const float halfChord = std::sqrt(std::max(bodyRadius * bodyRadius - glm::dot(toBody, toBody) + along * along, 0.0f));
+  return std::max(along - halfChord, 0.0f);
+}
+
 void ThirdPersonFollow::Apply(const VirtualCamera& camera, CameraState& state, float seconds) {
   if (!camera.follow) return;
   const Vec3 pivot = Pivot(*camera.follow, seconds);
@@ -54,7 +64,7 @@ void ThirdPersonFollow::Apply(const VirtualCamera& camera, CameraState& state, f
   const float room =
       glm::distance(pivot, SweepCamera(pivot, pivot + back * cameraDistance, cameraRadius, obstacles));
   distance_ = std::min(room, Lerp(distance_, room, Damp(recoveryTime, seconds)));
-  state.position = pivot + back * distance_;
+  state.position = pivot + back * ClearOfBody(pivot, back);
   state.rotation = camera.follow->Rotation();
 }
 

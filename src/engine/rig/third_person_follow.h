@@ -21,9 +21,11 @@ class ThirdPersonFollow : public CameraStage {
   /// A point that is always in the open, such as the character's body. The camera stays on its side of
   /// walls even when the followed point, above the character, is beyond one.
   Ref<Transform> openPoint;
+  float bodyRadius = 0;  ///< Around that point. A wall pushes the camera past the body rather than into it.
 
  private:
   Vec3 Pivot(const Transform& followed, float seconds);
+  float ClearOfBody(Vec3 pivot, Vec3 back) const;
 
   Vec3 damped_{0};
   float distance_ = 0;

@@ -12,7 +12,8 @@ void ScrollView::Describe(Type<ScrollView>& type) {
   type.Field("content", &ScrollView::content)
       .Field("handle", &ScrollView::handle)
       .Field("wheelStep", &ScrollView::wheelStep)
-      .Property("Scrolled", &ScrollView::Scrolled, &ScrollView::SetScrolled);
+      .Field("scrollAction", &ScrollView::scrollAction)
+.Property("Scrolled", &ScrollView::Scrolled, &ScrollView::SetScrolled);
 }
 
 float ScrollView::Range() const {
@@ -57,7 +58,7 @@ void ScrollView::OnLateFrame() {
   if (dragging_) {
     if (seconds > 0) speed_ = Lerp(speed_, dragged / seconds, EaseShare());
   } else {
-    SetScrolled(Scrolled() + speed_ * seconds);
+    SetScrolled(Scrolled() + (speed_ - scrollAction.ReadVector().y) * seconds);
     speed_ = std::abs(speed_) > 20 ? speed_ * std::exp(-5 * seconds) : 0;
   }
 

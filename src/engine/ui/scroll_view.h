@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/handlers.h"
+#include "engine/input/input_action.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Engine {
@@ -24,6 +25,8 @@ class ScrollView : public Component, public ScrollHandler {
   Ref<RectTransform> content;  ///< Anchored by its top to the window's.
   Ref<RectTransform> handle;   ///< Of the scroll bar, its parent, which is hidden while everything fits.
   float wheelStep = 110;
+  /// In units a second, for a list with nothing to select in it.
+  InputActionReference scrollAction;
 
  private:
   void OnLateFrame() override;

@@ -74,7 +74,9 @@ void TouchJoystick::Describe(Type<TouchJoystick>& type) {
       .Field("base", &TouchJoystick::base)
       .Field("targetCamera", &TouchJoystick::targetCamera)
       .Field("onValueChanged", &TouchJoystick::onValueChanged)
-      .Property("Value", &TouchJoystick::GetValue);
+      .Field("restRadius", &TouchJoystick::restRadius)
+.Field("onRest", &TouchJoystick::onRest)
+.Property("Value", &TouchJoystick::GetValue);
 }
 
 void TouchJoystick::OnCreate() {
@@ -99,7 +101,9 @@ void TouchJoystick::Begin(const PointerEvent& event) {
 void TouchJoystick::OnPointerMove(const PointerEvent& event) {
   if (!IsHeldBy(event) || maxRange <= 0) return;
   const float reach = maxRange * Ref<Canvas>(Owner().GetInParents<Canvas>())->ScaleFactor();
+  const bool wasPushed = glm::length(value_) > restRadius;
   value_ = ClampLength((event.position - event.pressPosition) / reach, 1);
+  if (wasPushed && glm::length(value_) <= restRadius) onRest.Raise();
   const float pixelsPerUnit = GetTransform().Scale().x;
   if (knob && pixelsPerUnit > 0) knob->SetAnchoredPosition(knobRest_ + value_ * reach / pixelsPerUnit);
 }

@@ -162,6 +162,10 @@ void CameraController::ToggleFreeLookCamera() {
   game.SetState(on ? GameController::GameState::FreeLook : GameController::GameState::Running);
 }
 
+void CameraController::EndFreeLook() {
+  if (lensrigFreeLookCamera->Owner().ActiveSelf()) ToggleFreeLookCamera();
+}
+
 void CameraController::StartDialogue() {
   Instance()->followCameraFollowTarget->SetFollowType(Camera::FollowTarget::FollowType::Dialogue);
 }

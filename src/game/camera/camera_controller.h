@@ -53,6 +53,7 @@ class CameraController : public Singleton<CameraController> {
   void EnableWardrobeCamera();
   void DisableWardrobeCamera();
   void ToggleFreeLookCamera();
+  void EndFreeLook();
   static void StartDialogue();
   static void EndDialogue();
 

@@ -44,11 +44,6 @@ auto OffsetSetter(void (Camera::FollowTarget::*set)(float, float, float)) {
   return [set](float x, float y, float z) { (Anchor().*set)(Bounded(x), Bounded(y), Bounded(z)); };
 }
 
-/// That window stops time, and a change of state would hide it without restarting time.
-void CloseControlsWindow() {
-  if (Game().controlsMenu && Game().controlsMenu->ActiveSelf()) Game().ShowControls();
-}
-
 }  // namespace
 
 ENGINE_TYPE(DebugController);
@@ -135,12 +130,6 @@ void DebugController::DefineDebugCommands() {
 }
 
 void DebugController::ResetPlayer() {
-  // The respawn ends in plain play, which must not be seen through the free camera.
-  CameraController& cameras = *CameraController::Instance();
-  if (Game().resetPoint && cameras.lensrigFreeLookCamera->IsRunning()) {
-    cameras.ToggleFreeLookCamera();
-    Game().WriteState(GameState::Debugging);
-  }
   Game().ResetPlayer();
   showConsole_ = false;
 }
@@ -160,7 +149,7 @@ bool DebugController::IsOpen() {
 void DebugController::OnOpenDebug() {
   if (!GameController::Instance()) return;
   if (Game().State() != GameState::Running && Game().State() != GameState::FreeLook) return;
-  CloseControlsWindow();
+  Game().CloseControls();
   Game().WriteState(GameState::Debugging);
   showConsole_ = true;
 }
@@ -173,7 +162,7 @@ void DebugController::OnCloseDebug() {
 
 void DebugController::OnReturn() {
   if (!IsOpen()) return;
-  CloseControlsWindow();
+  Game().CloseControls();
   HandleInput();
   input_.clear();
 }

@@ -84,6 +84,7 @@ void GameController::SetState(GameState value) {
   using enum GameState;
   if (EnumName(value).empty()) throw std::out_of_range("value");
   if (value == Running) {
+    CloseControls();
     SetMenuWindowActive(gameplayUI);
   } else if (value != Paused && value != LevelFinished && value != Debugging) {
     gameplayUI->SetActive(false);
@@ -134,6 +135,10 @@ void GameController::PauseGame() {
   SetActiveMenuWindow(state_ == GameState::Paused ? MenuWindow::Pause : MenuWindow::None);
 }
 
+void GameController::Resume() {
+  if (state_ != GameState::Running) PauseGame();
+}
+
 void GameController::Back() {
   switch (activeMenuWindow_) {
     case MenuWindow::None:
@@ -173,6 +178,10 @@ void GameController::ShowControls() {
   const bool wasOpen = controlsMenu->ActiveSelf();
   Time::SetScale(wasOpen ? 1 : 0);
   SetActiveMenuWindow(wasOpen ? MenuWindow::None : MenuWindow::Controls);
+}
+
+void GameController::CloseControls() {
+  if (controlsMenu && controlsMenu->ActiveSelf()) ShowControls();
 }
 
 void GameController::OpenWardrobe() { StartSequence(OpenWardrobeCoroutine()); }

@@ -75,13 +75,15 @@ class GameController : public Singleton<GameController> {
   void Back();
   /// Opens or closes the controls window.
   void ShowControls();
+  /// That window stops time, so whatever hides it must close it properly.
+  void CloseControls();
   void OpenControlsMenu() { controlsMenu->SetActive(true); }
   void OpenWardrobe();
 
   /// Behind a fade, at this transform or else at the player's stored point.
   void RespawnPlayer(Transform* newRespawnTransform, bool playSound = true);
   void FadeOutFinished();
-  void FadeInFinished() { SetState(GameState::Running); }
+  void FadeInFinished();
   void ResetPlayer();
   void SkipTutorial();
   void MovePlayer(Vec3 position);
@@ -152,6 +154,8 @@ class GameController : public Singleton<GameController> {
   void OnBack(const InputContext& context);
   void OnShowControls(const InputContext& context);
   void Freeze();
+  /// Does nothing during play.
+  void Resume();
   Sequence OpenWardrobeCoroutine();
 
   std::vector<Ref<Spider::BodyMovement>> spiders_;

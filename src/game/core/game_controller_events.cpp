@@ -30,6 +30,8 @@ void GameController::RespawnPlayer(Transform* newRespawnTransform, bool playSoun
     const GeneralSoundStruct& sounds = MusicController::Instance()->GeneralSoundList();
     (newRespawnTransform ? sounds.fire_hurt : sounds.respawn).Start();
   }
+  CloseControls();
+  CameraController::Instance()->EndFreeLook();
   Time::SetScale(0);
   WebController::Instance()->Respawn();
   respawnFadeAnimation->StartFadeOutAnimation();
@@ -43,15 +45,22 @@ void GameController::FadeOutFinished() {
   CameraController::Instance()->OnRespawn();
 }
 
+void GameController::FadeInFinished() {
+  // Time goes on behind the level's last window, and a fall must not take it away.
+  const bool finished = levelFinishedPopup && levelFinishedPopup->ActiveSelf();
+  SetState(GameState::Running);
+  if (finished) LevelFinished();
+}
+
 void GameController::ResetPlayer() {
   if (!resetPoint) return;
-  PauseGame();
+  Resume();
   RespawnPlayer(resetPoint, false);
 }
 
 void GameController::SkipTutorial() {
   if (!skipTutorialSpawnPoint) return;
-  PauseGame();
+  Resume();
   RespawnPlayer(skipTutorialSpawnPoint, false);
   onSkipTutorial.Raise();
 }
@@ -108,6 +117,7 @@ void GameController::QuestFinished(const std::string& questName) {
 
 void GameController::LevelFinished() {
   if (levelFinishedPopup->ActiveSelf()) return;
+  CloseControls();
   lastState_ = GameState::Running;
   state_ = GameState::LevelFinished;
   SetActiveMenuWindow(General::MenuWindow::LevelFinished);
@@ -120,6 +130,7 @@ void GameController::StartDialogue() {
 
 void GameController::EndDialogue() {
   if (levelFinishedPopup && levelFinishedPopup->ActiveSelf()) return;
+  CloseControls();
   state_ = GameState::Running;
   SetMenuWindowActive(gameplayUI);
   player_->Owner().GetInChildren<Spider::SpiderInteraction>()->StartInteractionCooldown();

@@ -23,6 +23,19 @@ class ContinueButtonMobile : public Component {
   Ref<Button> button_;
 };
 
+/// The aim stick turns the camera by a step in each frame. This sizes the step by the frame's length.
+class SteadyAimRate : public Component {
+ public:
+  static void Describe(Type<SteadyAimRate>& type) { type.Field("degreesPerSecond", &SteadyAimRate::degreesPerSecond); }
+
+  float degreesPerSecond = 0;  ///< At a full push, before the sensitivity.
+
+ private:
+  void OnFrame() override {
+    Singletons::MobileControls::Instance()->joystickShootWebFactor = degreesPerSecond * Time::UnscaledDelta();
+  }
+};
+
 /// Marks what is not shown on touch devices.
 class DisableOnMobile : public Component {
   void OnStart() override { Owner().SetActive(false); }
@@ -53,6 +66,7 @@ class ShownInGameStates : public Component {
 };
 
 ENGINE_TYPE(ContinueButtonMobile);
+ENGINE_TYPE(SteadyAimRate);
 ENGINE_TYPE(DisableOnMobile);
 ENGINE_TYPE(JoystickTest);
 ENGINE_TYPE(ShownInGameStates);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/type.h"
 #include "game/core/game_controller.h"
+#include "engine/dialogue/dialogue_triggers.h"
 #include "game/spider/spider_interaction.h"
 
 namespace Scripts::Interactable {
@@ -30,7 +31,12 @@ void InteractableDialogue::ShowInteractionPrompt(Spider::SpiderInteraction& newS
                                                  bool value) {
   if (!canInteract || GameController::Instance()->State() != GameController::GameState::Running) return;
   spiderInteraction_ = newSpiderInteraction;
-  interactionPrompt->SetActive(value);
+  interactionPrompt->SetActive(value && CanInteract());
+}
+
+bool InteractableDialogue::CanInteract() const {
+  const auto* trigger = Owner().Get<ConversationTrigger>();
+  return canInteract && (!trigger || trigger->IsDue());
 }
 
 void InteractableDialogue::OnInteract() {

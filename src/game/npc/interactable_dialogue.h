@@ -13,7 +13,8 @@ class InteractableDialogue : public Component, public IInteractable {
   void ShowInteractionPrompt(Spider::SpiderInteraction& newSpiderInteraction, bool value) override;
   void OnInteract() override;
   Vec3 Position() const override { return GetTransform().Position(); }
-  bool CanInteract() const override { return canInteract; }
+  /// Not while a conversation trigger on its object has nothing to say.
+  bool CanInteract() const override;
   SceneObject& GetObject() const override { return Owner(); }
 
   void SetCanInteract(bool value) { canInteract = value; }

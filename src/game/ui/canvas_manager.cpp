@@ -89,10 +89,6 @@ void CanvasManager::Enter() {
 }
 
 void CanvasManager::Back() {
-  const auto closePage = [this](SceneObject& homePanel, PanelGroup& pages) {
-    ClosePage(homePanel, pages);
-    currentCanvas_ = CanvasType::Main;
-  };
   switch (currentCanvas_) {
     case CanvasType::Quit:
       Play({&FeedbackManager::logoFlyDown, &FeedbackManager::quitFlyDown});
@@ -108,21 +104,10 @@ void CanvasManager::Back() {
       return;
     case CanvasType::Main:
       return LeaveMain();
-    case CanvasType::Settings:
-      return closePage(*settingsHomePanel, *settingsPanelGroup);
-    case CanvasType::Controls:
-      if (!isRebinding_) closePage(*controlsHomePanel, *bindingsPanelGroup);
-      return;
-    case CanvasType::ControlsSettings:
-      return closePage(*controlsHomePanel, *controlsPanelGroup);
-    case CanvasType::Islands:
-      return closePage(*islandsHomePanel, *islandPanelGroup);
-    case CanvasType::Profiles:
-      return closePage(*profilesHomePanel, *profilesPanelGroup);
-    case CanvasType::Credits:
-      return closePage(*creditsHomePanel, *creditsPanelGroup);
     case CanvasType::Trailer:
       return;
+    default:
+      if (ClosePage()) currentCanvas_ = CanvasType::Main;
   }
 }
 
@@ -146,12 +131,9 @@ void CanvasManager::TogglePanelPage(int index) {
   } else if (tab == kSettingsTab) {
     OpenSettingsPage(index);
     currentCanvas_ = CanvasType::Settings;
-  } else if (tab == kControlsTab && index == 0) {
-    OpenPage(*controlsHomePanel, *controlsPanelGroup, 0, index);
-    currentCanvas_ = CanvasType::ControlsSettings;
-  } else if (tab == kControlsTab && index == 1) {
-    OpenPage(*controlsHomePanel, *bindingsPanelGroup, 1, index);
-    currentCanvas_ = CanvasType::Controls;
+  } else if (tab == kControlsTab && (index == 0 || index == 1)) {
+    OpenControlsPage(index);
+    currentCanvas_ = index == 0 ? CanvasType::ControlsSettings : CanvasType::Controls;
   } else if (tab == kCreditsTab) {
     OpenPage(*creditsHomePanel, *creditsPanelGroup, index, index);
     currentCanvas_ = CanvasType::Credits;

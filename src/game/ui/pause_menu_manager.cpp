@@ -40,20 +40,7 @@ void PauseMenuManager::OnStart() {
 void PauseMenuManager::OnFrame() {
   if (ignoreInput_ || !backInputAction.WasPerformedThisFrame()) return;
   if (Time::FrameCount() == shownInFrame_) return;  // That back paused the game.
-  if (currentCanvas_ == CanvasType::Map) {
-    ClosePage(*mapHomePanel, *mapPanelGroup);
-  } else if (currentCanvas_ == CanvasType::Wardrobe) {
-    ClosePage(*wardrobeHomePanel, *wardrobePanelGroup);
-  } else if (currentCanvas_ == CanvasType::Settings) {
-    ClosePage(*settingsHomePanel, *settingsPanelGroup);
-  } else if (currentCanvas_ == CanvasType::Controls && !isRebinding_) {
-    ClosePage(*controlsHomePanel, *bindingsPanelGroup);
-  } else if (currentCanvas_ == CanvasType::ControlsSettings) {
-    ClosePage(*controlsHomePanel, *controlsPanelGroup);
-  } else {
-    return;
-  }
-  currentCanvas_ = CanvasType::Pause;
+  if (ClosePage()) currentCanvas_ = CanvasType::Pause;
 }
 
 void PauseMenuManager::TogglePanelPage(int index) {
@@ -69,12 +56,9 @@ void PauseMenuManager::TogglePanelPage(int index) {
   } else if (tab == kSettingsTab) {
     OpenSettingsPage(index);
     currentCanvas_ = CanvasType::Settings;
-  } else if (tab == kControlsTab && index == 0) {
-    OpenPage(*controlsHomePanel, *controlsPanelGroup, 0, index);
-    currentCanvas_ = CanvasType::ControlsSettings;
-  } else if (tab == kControlsTab && index == 1) {
-    OpenPage(*controlsHomePanel, *bindingsPanelGroup, 1, index);
-    currentCanvas_ = CanvasType::Controls;
+  } else if (tab == kControlsTab && (index == 0 || index == 1)) {
+    OpenControlsPage(index);
+    currentCanvas_ = index == 0 ? CanvasType::ControlsSettings : CanvasType::Controls;
   }
 }
 

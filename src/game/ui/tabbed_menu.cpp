@@ -43,7 +43,9 @@ void TabbedMenu::UpdateSettingsName() {
 }
 
 void TabbedMenu::OpenPage(SceneObject& homePanel, PanelGroup& pages, int page, int index) {
-  Ref(homePanel.Get<SettingsFeelPanel>())->PlayFlyUp();
+  coveredHome_ = homePanel.Get<SettingsFeelPanel>();
+  openPages_ = pages;
+  coveredHome_->PlayFlyUp();
   settingsIndex_ = index;
   pages.FlyPanelUp(page);
 }
@@ -53,9 +55,15 @@ void TabbedMenu::OpenSettingsPage(int index) {
   UpdateSettingsName();
 }
 
-void TabbedMenu::ClosePage(SceneObject& homePanel, PanelGroup& pages) {
-  pages.FlyPanelDown();
-  Ref(homePanel.Get<SettingsFeelPanel>())->PlayFlyDown();
+void TabbedMenu::OpenControlsPage(int index) {
+  OpenPage(*controlsHomePanel, index == 0 ? *controlsPanelGroup : *bindingsPanelGroup, index, index);
+}
+
+bool TabbedMenu::ClosePage() {
+  if (!openPages_ || isRebinding_) return false;
+  std::exchange(openPages_, nullptr)->FlyPanelDown();
+  coveredHome_->PlayFlyDown();
+  return true;
 }
 
 }  // namespace Scripts

@@ -13,6 +13,7 @@ class Text;
 namespace Scripts {
 
 class PanelGroup;
+class SettingsFeelPanel;
 class TabGroup;
 
 /// What the main menu's canvas and the pause canvas share: tabs with a home panel each, pages that fly up
@@ -39,12 +40,17 @@ class TabbedMenu : public Component {
 
   void OpenPage(SceneObject& homePanel, PanelGroup& pages, int page, int index);
   void OpenSettingsPage(int index);
-  static void ClosePage(SceneObject& homePanel, PanelGroup& pages);
+  /// 0 is the camera's settings, 1 the key bindings.
+  void OpenControlsPage(int index);
+  /// False when none is open, or when it must stay for a rebinding.
+  bool ClosePage();
 
   bool ignoreInput_ = false;
-  bool isRebinding_ = false;
-
+  
  private:
+  bool isRebinding_ = false;
+  Ref<SettingsFeelPanel> coveredHome_;
+  Ref<PanelGroup> openPages_;
   int settingsIndex_ = 0;
 };
 

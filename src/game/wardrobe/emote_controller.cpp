@@ -1,13 +1,13 @@
 #include "game/wardrobe/emote_controller.h"
 
 #include "engine/audio/sound_emitter.h"
-#include "engine/dialogue/dialogue_system.h"
 #include "engine/scene/type.h"
 #include "game/camera/camera_controller.h"
 #include "game/core/game_controller.h"
 #include "game/input/mobile_controls.h"
 #include "game/spider/body_movement.h"
 #include "game/wardrobe/emote_wheel.h"
+#include "game/wardrobe/tutorial_step.h"
 #include "game/wardrobe/spider_emotes.h"
 
 namespace Scripts::Emotes {
@@ -20,16 +20,6 @@ namespace {
 
 bool PlayerIsWalking() {
   return GameController::Instance()->Player()->State() == Spider::BodyMovement::MovementState::Walking;
-}
-
-void AdvanceTutorial() {
-  constexpr std::string_view kQuest = "Demo0.3/Tutorial/Emote";
-  auto& dialogue = Engine::DialogueSystem::Get();
-  QuestLog& quests = dialogue.Quests();
-  if (!quests.Find(kQuest) || quests.State(kQuest) != QuestState::Active) return;
-  quests.SetEntryState(kQuest, 1, QuestState::Success);
-  quests.SetEntryState(kQuest, 2, QuestState::Active);
-  dialogue.UpdateTracker();
 }
 
 }  // namespace
@@ -146,7 +136,7 @@ void EmoteController::PerformEmoteFromWheel(const std::string& emoteName, bool p
   CameraController::Instance()->PreventCameraMovement(0.5f);
   GameController::Instance()->Player()->Emotes()->PerformEmote(emoteName, playSound, false);
   onEmotePerformed.Raise();
-  AdvanceTutorial();
+  AdvanceTutorial("Demo0.3/Tutorial/Emote");
   CloseAll();
 }
 

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "engine/base/random.h"
-#include "engine/dialogue/dialogue_system.h"
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
 #include "game/camera/camera_controller.h"
@@ -14,6 +13,7 @@
 #include "game/wardrobe/hat.h"
 #include "game/wardrobe/pickers.h"
 #include "game/wardrobe/wardrobe_island.h"
+#include "game/wardrobe/tutorial_step.h"
 #include "game/web/web_controller.h"
 
 namespace Scripts::Wardrobe {
@@ -25,22 +25,13 @@ using Singletons::WebController;
 
 namespace {
 
-constexpr std::string_view kTutorialQuest = "Demo0.3/Tutorial/Customization";
+
 
 /// A hat comes before its colours, which it would otherwise overwrite.
 constexpr WardrobeSelection kChoices[] = {WardrobeSelection::Body,     WardrobeSelection::Leg,
                                           WardrobeSelection::Joint,    WardrobeSelection::Web,
                                           WardrobeSelection::Hat,      WardrobeSelection::HatColor1,
                                           WardrobeSelection::HatColor2};
-
-void AdvanceTutorial() {
-  Engine::DialogueSystem& dialogue = Engine::DialogueSystem::Get();
-  QuestLog& quests = dialogue.Quests();
-  if (quests.State(kTutorialQuest) != QuestState::Active) return;
-  quests.SetEntryState(kTutorialQuest, 1, QuestState::Success);
-  quests.SetEntryState(kTutorialQuest, 2, QuestState::Active);
-  dialogue.UpdateTracker();
-}
 
 }  // namespace
 
@@ -94,7 +85,7 @@ void WardrobeMenu::OnEnable() {
   CameraController::Instance()->EnableWardrobeCamera();
   WebController::Instance()->CreateDefaultWebs();
   WebController::Instance()->SetWardrobeWebActive(true);
-  AdvanceTutorial();
+  AdvanceTutorial("Demo0.3/Tutorial/Customization");
 }
 
 void WardrobeMenu::OnDisable() {
