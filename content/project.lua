@@ -5,9 +5,8 @@ return {
   layers = {
     "Default", "Ground", "Water", "Player", "Spider", "Movable", "WebbedObject", "WebJoint", "WebThread",
     "Trigger", "Decoration", "Wardrobe", "UI", "WaterSurface", "Feet", "Terrain",
-    "Marker", -- Quest pins, which a cutscene's camera leaves out.
+    "Marker", -- Quest pins and prompts, which cutscenes and photos leave out.
     "Door", -- Solid, and a hold for webs, but too smooth to climb: it would take the spider underground.
-    "Signs", -- Prompts and markers in the world, which photos leave out.
   },
 
   -- Started in this order.

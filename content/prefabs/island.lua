@@ -82,7 +82,7 @@ end)
 island.ground = prefab(function(o)
   local level = o.at and o.at[2] or 0
   return {
-    object "Sun" { rotation = o.environment.sun, Environment(merge(o.environment.air, { seaLevel = level })) },
+    object "Sun" { rotation = o.environment.sun, Environment(merge(o.environment.air, { seaLevel = level })), ProceduralSkyboxLightDirection {} },
     object "Ambience" {
       each(o.environment.sounds or {}, function(path) return SoundEmitter { event = path, playOnEnable = true } end),
     },

@@ -85,3 +85,11 @@ end
 finger(1)
 wait()
 assert(list.Scrolled > 50 and wind.value == before)
+
+-- The spare widgets come up without a fault, and the dice shows a digit.
+find("ControlPanel"):SetActive(false)
+find("SparePanel"):SetActive(true)
+wait(1.2)
+ui.click "Dice"
+assert(find("Dice/Label").Text.text:match "^%d$" and tonumber(find("FrameCount").Text.text) > 50)
+assert(not ui.is_shown "DesktopNote")

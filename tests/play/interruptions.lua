@@ -39,5 +39,6 @@ assert(time_scale() == 1 and game.activeMenuWindow == "None")
 game:LevelFinished()
 fall()
 back_in "LevelFinished"
+wait(0.5)
 ui.choose "KeepExploring"
 assert(game.State == "Running")

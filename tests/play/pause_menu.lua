@@ -38,7 +38,7 @@ assert(game.State == "Running" and not ui.is_shown "FinishedWindow")
 
 -- A long list of quests scrolls with a stick.
 start "Workshop"
-for _, quest in ipairs { "Workshop/Bell", "Workshop/Outing", "Meadow/Babies", "Meadow/Race", "Meadow/Pantry", "Meadow/Dew" } do
+for _, quest in ipairs { "Workshop/Bell", "Workshop/Outing", "Meadow/Babies", "Meadow/Race", "Meadow/Jam", "Meadow/Dew" } do
   service("DialogueSystem"):StartQuest(quest)
 end
 wait(0.2)

@@ -135,3 +135,28 @@ ui.hit "P"
 assert(webs.WebActive)
 ui.click "AimStick"
 assert(not webs.WebActive)
+
+-- Quest markers stay out of the picture, and come back.
+start "scenes/yard.lua"
+wait(0.3)
+spawn [[return object "Spot" {
+  at = { 0, 4, 3 }, import("prefabs/characters/overhead").markers { { quest = "Workshop/Bell" } },
+}]]
+local function pin_shows()
+  local spots = {}
+  for x = 400, 880, 12 do
+    for y = 60, 420, 12 do spots[#spots + 1] = { x, y } end
+  end
+  local pin, with = find "Spot/Pins", pixels(spots)
+  pin:SetActive(false)
+  local without = pixels(spots)
+  pin:SetActive(true)
+  for i in ipairs(spots) do
+    if with[i] ~= without[i] then return true end
+  end
+  return false
+end
+for _, expected in ipairs { false, true } do
+  key("P", true) wait() key("P", false) wait(0.3)
+  assert(pin_shows() == expected)
+end

@@ -88,6 +88,7 @@ local up = ball.up
 key("W", true)
 wait(0.3)
 assert(ball.up:dot(up) < 0)
+key("W", false)
 
 -- A cutscene can walk the spider, whatever the keys say; a drunk one staggers, and sobers up.
 start "scenes/yard.lua"

@@ -9,7 +9,7 @@ local PIXEL = 0.00096 -- A sign of this scale for each unit of distance is as la
 local function sign(name, o)
   return object(name) {
     active = o.active, Billboard {}, o.scaling or ScaleWithCameraDistance { scaleFactor = PIXEL }, o.components,
-    ui.world_canvas "Sign" { layer = "Signs", layer = o.layer, size = o.size, pivot = "bottom", on_top = true, o.content },
+    ui.world_canvas "Sign" { layer = o.layer, size = o.size, pivot = "bottom", on_top = true, o.content },
   }
 end
 
@@ -20,7 +20,7 @@ end
 --- Shown while the player can talk to it, or do what another `icon` shows.
 function overhead.prompt(icon)
   return sign("Prompt", {
-    active = false, size = { 240, 110 },
+    active = false, layer = "Marker", size = { 240, 110 },
     content = ui.group "Pop" {
       pivot = "bottom", ui.pop_in(),
       tail("Tail", theme.white, 34, 22),

@@ -14,7 +14,7 @@ local function show_game(shown)
   return {
     call(ref "UICamera", "Camera.enabled", shown), call(ref "MobileUiCamera", "Camera.enabled", shown),
     call(ref "TargetBead", "MeshRenderer.enabled", shown), call(ref "PreviewLine", "LineRenderer.width", shown and 0.1 or 0),
-    call(ref "MainCamera", "Camera.cullingMask", { except = { "UI", "Wardrobe", not shown and "Signs" or nil } }),
+    call(ref "MainCamera", "Camera.cullingMask", { except = { "UI", "Wardrobe", not shown and "Marker" or nil } }),
     call(ref "PhotoVolume", "Volume.enabled", not shown),
   }
 end

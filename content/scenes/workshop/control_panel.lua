@@ -38,7 +38,25 @@ local samples = ui.column "Samples" {
   ui.badge "FireflyGlow" { sprite = "lightbulb", color = ui.theme.sun, active = false },
 }
 
+local function own(operation) return call(ref ".", operation) end
+
+-- The widgets that no menu needs. Activate "SparePanel" to see them.
+local spares = ui.card "Spares" {
+  size = { 1100, 0 }, fit = "height", ui.down { padding = 36, spacing = 16 }, ContentFitterUpdater { contenfitter = ref "." },
+  ui.heading "FrameCount" { raw = "...", size = { 0, 70 }, FPSCounter {} },
+  ui.dropdown "DisplayMode" { raw = "Display mode", icon = "aspect_ratio", on_change = own "ResolutionDropdown.SetResolution", ResolutionDropdown {} },
+  ui.slider "RenderScale" { raw = "Render scale", icon = "blur_on", max = 2, steps = 2, on_change = own "ResolutionSlider.SetValue", ResolutionSlider {} },
+  ui.toggle "OldJump" { raw = "Jump like a ball", icon = "upgrade", on_change = own "ToggleWidget.SetToggle", LegacyJumpStyleToggle {} },
+  ui.button "Dice" { raw = "Roll", icon = "casino", on_click = own "QuitButton.RandomNumber", QuitButton {}, AutoDeselect {} },
+  ui.button "Leave" {
+    raw = "Quit", icon = "logout", on_click = own "QuitButton.QuitGame", QuitButton {},
+    ChangeTextOnSelect { labels = { ref "Label" }, textActive = ui.theme.berry, textIdle = ui.theme.ink },
+  },
+  ui.text "DesktopNote" { raw = "Not for touch screens", size = { 0, 50 }, DisableOnMobile {} },
+}
+
 return {
+  ui.canvas "SparePanel" { order = 50, active = false, spares },
   ui.canvas "ControlPanel" {
     order = 50, active = false,
     ui.card "Card" {

@@ -9,6 +9,7 @@ local brass_bell = MergedMesh {
 
 return object "TeaCorner" {
   at = { -16, 0, -14 },
+  QuestListener { quest = "Workshop/Bell", onSuccess = call("GameController.QuestFinished", "Workshop/Bell") },
   nature.parasol "Sunshade" { at = { -8, 0, 3 }, scale = 0.5, color = palette.pink },
   spider.thumbnail "Tilda" {
     rotation = 130, scale = 1.3, body = Material { color = "#3fb5a8" }, leg = Material { color = "#2a8088" },

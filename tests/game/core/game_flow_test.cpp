@@ -53,7 +53,7 @@ TEST(GameFlow, CoinsStopAtTheirLimitsAndRewardsAreAnnounced) {
     game:QuestFinished("No such quest")
     assert(not popup.active)
     find("SettingsController").SettingsController:SetLanguageToGerman()
-    game:QuestFinished("Workshop/Errand")
+    game:QuestFinished("Workshop/Bell")
     wait(1.9)
     assert(popup.active and find("Popup/Words/Message").Text.text == "Du hast einen glänzenden Kiesel erhalten!")
     wait(0.4)

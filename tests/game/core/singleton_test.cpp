@@ -3,11 +3,16 @@
 #include "game/core/dont_destroy_me.h"
 #include "tests/engine/scene/probe.h"
 
-namespace Scripts {
 namespace {
 
-class Keeper : public Singletons::Singleton<Keeper> {};
+// Outside the game's namespace, whose components must all have a place in a scene.
+class Keeper : public Scripts::Singletons::Singleton<Keeper> {};
 ENGINE_TYPE(Keeper);
+
+}  // namespace
+
+namespace Scripts {
+namespace {
 
 using Managers = WorldTest;
 
