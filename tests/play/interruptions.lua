@@ -22,6 +22,7 @@ back_in "Running"
 assert(game.activeMenuWindow == "None")
 
 console.run "free_look"
+assert(find("MainCamera").CameraBrain.IsBlending)
 fall()
 back_in "Running"
 assert(not find("FreeLookCamera").active)

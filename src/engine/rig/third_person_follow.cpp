@@ -23,7 +23,7 @@ void ThirdPersonFollow::Describe(Type<ThirdPersonFollow>& type) {
       .Field("cameraRadius", &ThirdPersonFollow::cameraRadius)
       .Field("recoveryTime", &ThirdPersonFollow::recoveryTime)
       .Field("openPoint", &ThirdPersonFollow::openPoint)
-.Field("bodyRadius", &ThirdPersonFollow::bodyRadius);
+      .Field("bodyRadius", &ThirdPersonFollow::bodyRadius);
 }
 
 Vec3 SweepCamera(Vec3 from, Vec3 to, float radius, LayerMask obstacles) {
@@ -50,10 +50,12 @@ Vec3 ThirdPersonFollow::Pivot(const Transform& followed, float seconds) {
 
 /// The distance to keep. The camera stays on its line, so that the aim doesn't shift.
 float ThirdPersonFollow::ClearOfBody(Vec3 pivot, Vec3 back) const {
-  if (!openPoint || glm::distance(pivot + back * distance_, openPoint->Position()) >= bodyRadius) return distance_;
+  if (!openPoint || glm::distance(pivot + back * distance_, openPoint->Position()) >= bodyRadius)
+    return distance_;
   const Vec3 toBody = openPoint->Position() - pivot;
   const float along = glm::dot(toBody, back);
-  const float halfChord = std::sqrt(std::max(bodyRadius * bodyRadius - glm::dot(toBody, toBody) + along * along, 0.0f));
+  const float halfChord =
+      std::sqrt(std::max(bodyRadius * bodyRadius - glm::dot(toBody, toBody) + along * along, 0.0f));
   return std::max(along - halfChord, 0.0f);
 }
 

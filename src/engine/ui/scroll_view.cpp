@@ -13,7 +13,7 @@ void ScrollView::Describe(Type<ScrollView>& type) {
       .Field("handle", &ScrollView::handle)
       .Field("wheelStep", &ScrollView::wheelStep)
       .Field("scrollAction", &ScrollView::scrollAction)
-.Property("Scrolled", &ScrollView::Scrolled, &ScrollView::SetScrolled);
+      .Property("Scrolled", &ScrollView::Scrolled, &ScrollView::SetScrolled);
 }
 
 float ScrollView::Range() const {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/handlers.h"
 #include "engine/input/input_action.h"
+#include "engine/ui/handlers.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Engine {

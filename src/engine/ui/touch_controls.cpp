@@ -75,8 +75,8 @@ void TouchJoystick::Describe(Type<TouchJoystick>& type) {
       .Field("targetCamera", &TouchJoystick::targetCamera)
       .Field("onValueChanged", &TouchJoystick::onValueChanged)
       .Field("restRadius", &TouchJoystick::restRadius)
-.Field("onRest", &TouchJoystick::onRest)
-.Property("Value", &TouchJoystick::GetValue);
+      .Field("onRest", &TouchJoystick::onRest)
+      .Property("Value", &TouchJoystick::GetValue);
 }
 
 void TouchJoystick::OnCreate() {

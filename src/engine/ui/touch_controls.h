@@ -72,8 +72,8 @@ class TouchJoystick : public TouchControl {
       base;  ///< If set, it jumps to the finger: a joystick that works anywhere in its rectangle.
   Ref<Camera> targetCamera;    ///< If set, it answers only while this camera runs.
   Event<Vec2> onValueChanged;  ///< In every frame while it is held, and with zero on release.
-  float restRadius = 0;  ///< As a share of the range.
-  Event<> onRest;        ///< The finger has come back to within that.
+  float restRadius = 0;        ///< As a share of the range.
+  Event<> onRest;              ///< The finger has come back to within that.
 
  private:
   void OnCreate() override;

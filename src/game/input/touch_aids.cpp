@@ -26,7 +26,9 @@ class ContinueButtonMobile : public Component {
 /// The aim stick turns the camera by a step in each frame. This sizes the step by the frame's length.
 class SteadyAimRate : public Component {
  public:
-  static void Describe(Type<SteadyAimRate>& type) { type.Field("degreesPerSecond", &SteadyAimRate::degreesPerSecond); }
+  static void Describe(Type<SteadyAimRate>& type) {
+    type.Field("degreesPerSecond", &SteadyAimRate::degreesPerSecond);
+  }
 
   float degreesPerSecond = 0;  ///< At a full push, before the sensitivity.
 

@@ -1,8 +1,8 @@
 #include "game/npc/interactable_dialogue.h"
 
+#include "engine/dialogue/dialogue_triggers.h"
 #include "engine/scene/type.h"
 #include "game/core/game_controller.h"
-#include "engine/dialogue/dialogue_triggers.h"
 #include "game/spider/spider_interaction.h"
 
 namespace Scripts::Interactable {

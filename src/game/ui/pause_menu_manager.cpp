@@ -32,7 +32,10 @@ void PauseMenuManager::OnEnable() {
 }
 
 void PauseMenuManager::OnStart() {
-  Singletons::MusicController::Instance()->StartMusic(Singletons::LevelMusic::Menu);
+  Singletons::MusicController& music = *Singletons::MusicController::Instance();
+  music.StartMusic(Singletons::LevelMusic::Menu);
+  // Starting music lets the game's sounds go on, but the game still stands.
+  if (Time::Scale() == 0) music.BusList().soundGame->SetPaused(true);
   currentCanvas_ = CanvasType::Pause;
   FeedbackManager::Instance()->pauseFlyUp->Play();
 }

@@ -46,7 +46,7 @@ class TabbedMenu : public Component {
   bool ClosePage();
 
   bool ignoreInput_ = false;
-  
+
  private:
   bool isRebinding_ = false;
   Ref<SettingsFeelPanel> coveredHome_;

@@ -7,8 +7,8 @@
 #include "game/input/mobile_controls.h"
 #include "game/spider/body_movement.h"
 #include "game/wardrobe/emote_wheel.h"
-#include "game/wardrobe/tutorial_step.h"
 #include "game/wardrobe/spider_emotes.h"
+#include "game/wardrobe/tutorial_step.h"
 
 namespace Scripts::Emotes {
 

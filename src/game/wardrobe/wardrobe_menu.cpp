@@ -12,8 +12,8 @@
 #include "game/wardrobe/color_palette.h"
 #include "game/wardrobe/hat.h"
 #include "game/wardrobe/pickers.h"
-#include "game/wardrobe/wardrobe_island.h"
 #include "game/wardrobe/tutorial_step.h"
+#include "game/wardrobe/wardrobe_island.h"
 #include "game/web/web_controller.h"
 
 namespace Scripts::Wardrobe {
@@ -24,8 +24,6 @@ using Singletons::GameController;
 using Singletons::WebController;
 
 namespace {
-
-
 
 /// A hat comes before its colours, which it would otherwise overwrite.
 constexpr WardrobeSelection kChoices[] = {WardrobeSelection::Body,     WardrobeSelection::Leg,

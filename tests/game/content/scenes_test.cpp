@@ -62,7 +62,8 @@ void ExpectTextsResolve() {
   for (const auto* text : All<LocalizedText>()) {
     if (!text->Field().empty()) ExpectText(text->Field());
   }
-  for (const auto* item : All<Interactable::InteractableCollectible>()) ExpectText(item->collectibleSO->displayName);
+  for (const auto* item : All<Interactable::InteractableCollectible>())
+    ExpectText(item->collectibleSO->displayName);
   for (const auto* menu : All<TabbedMenu>()) std::ranges::for_each(menu->settingNames, ExpectText);
   for (const auto* slider : All<PhotoMode::TextSlider>()) {
     for (const auto& option : slider->options) ExpectText(option.optionTitle);
@@ -93,7 +94,8 @@ void ExpectQuestsResolve(const std::string& scripts) {
   for (const std::string& name : names) EXPECT_TRUE(quests.Find(name)) << name;
   for (const auto& [quest, reward] : Singletons::GameController::Instance()->questRewards->dict) {
     EXPECT_TRUE(quests.Find(quest)) << quest;
-    EXPECT_TRUE(reward->questReward && reward->rewardNameEnglish != "" && reward->rewardNameGerman != "") << quest;
+    EXPECT_TRUE(reward->questReward && reward->rewardNameEnglish != "" && reward->rewardNameGerman != "")
+        << quest;
   }
 }
 
@@ -123,10 +125,12 @@ TEST(Scenes, UseEveryComponentOfTheGame) {
   ASSERT_TRUE(unused.contains("GameController"));
   ForEachScene([&] {
     for (const Component* component : All<Component>()) {
-      for (const TypeInfo* type = TypeInfo::Find(typeid(*component)); type; type = type->base) unused.erase(type->name);
+      for (const TypeInfo* type = TypeInfo::Find(typeid(*component)); type; type = type->base)
+        unused.erase(type->name);
     }
   });
-  EXPECT_EQ(fmt::format("{}", fmt::join(unused, " ")), "") << "give them a place, in the workshop if nowhere else";
+  EXPECT_EQ(fmt::format("{}", fmt::join(unused, " ")), "")
+      << "give them a place, in the workshop if nowhere else";
 }
 
 // Sound paths are checked with the sound bank.

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "game/audio/music_controller.h"
 #include "game/core/singleton.h"
 #include "tests/support/world_test.h"
 #include "tools/playtest/playtest.h"
@@ -58,6 +59,16 @@ TEST(GameFlow, CoinsStopAtTheirLimitsAndRewardsAreAnnounced) {
     assert(popup.active and find("Popup/Words/Message").Text.text == "Du hast einen glänzenden Kiesel erhalten!")
     wait(0.4)
     assert(not popup.active))");
+}
+
+TEST(GameFlow, TheGamesSoundsStandFromTheFirstPauseAndGoOnAfterAReset) {
+  Playtest play;
+  play.Run(
+      R"(start "scenes/hazards.lua" wait() find("GameController").GameController:PauseGame() wait(0.1))");
+  const Ref<SoundBus> sounds = Singletons::MusicController::Instance()->BusList().soundGame;
+  EXPECT_TRUE(sounds->Paused());
+  play.Run(R"(find("GameController").GameController:ResetPlayer() wait(1))");
+  EXPECT_FALSE(sounds->Paused());
 }
 
 TEST(GameFlow, BadStoredValuesTakeTheirDefaults) {
