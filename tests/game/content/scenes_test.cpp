@@ -18,6 +18,7 @@
 #include "game/wardrobe/emote_wheel.h"
 #include "game/wardrobe/hat.h"
 #include "game/wardrobe/spider_emotes.h"
+#include "game/web/initial_web.h"
 #include "game/world/interactable_collectible.h"
 #include "tests/support/world_test.h"
 #include "tools/playtest/playtest.h"
@@ -136,6 +137,7 @@ TEST(Scenes, UseEveryComponentOfTheGame) {
 // Sound paths are checked with the sound bank.
 TEST(Scenes, NameOnlyTextsQuestsAndEmotesThatExist) {
   ForEachScene([] {
+    EXPECT_FALSE(World::Current().FindFirst<Web::InitialWeb>()) << "only a scene's first preset web is built";
     ExpectTextsResolve();
     if (!Singletons::GameController::Instance()) return;
     const std::string scripts = AllScripts();
