@@ -27,8 +27,8 @@ local marina = play.conversation "Beach/Marina" {
     start(LEGS), begin "wall", stop,
   },
   after "wall" {
-    Marina("See? Now for the best bit. There's a star on the porch ceiling. Just keep walking, you can't fall off.",
-           "Siehst du? Jetzt kommt das Beste. An der Decke da hängt ein Stern. Lauf einfach weiter, runterfallen kannst du nicht.", emote "PointUp"),
+    Marina("See? Now for the best bit. There's a star under that awning. Just keep walking, you can't fall off.",
+           "Siehst du? Jetzt kommt das Beste. Unter der Markise da hängt ein Stern. Lauf einfach weiter, runterfallen kannst du nicht.", emote "PointUp"),
     tick(LEGS, 1), begin "ceiling", stop,
   },
   after "ceiling" {
@@ -126,8 +126,8 @@ return DialogueBook {
     play.quest(LEGS) {
       title = { "Eight Good Legs", "Acht flinke Beine" },
       { "Climb the sandcastle", "Erklimme die Sandburg" },
-      { "Fetch the star from the ceiling", "Hol den Stern von der Decke" },
-      { "Follow Marina over the towers", "Folge Marina über die Türme" },
+      { "Fetch the hanging star", "Hol den hängenden Stern" },
+      { "Hop after Marina", "Hüpf Marina nach" },
     },
     play.quest(SILK) {
       title = { "First Silk", "Die erste Seide" },

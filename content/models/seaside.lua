@@ -41,7 +41,7 @@ seaside.lighthouse = once(function()
     local place = { at = { 0, y, -seaside.shaft_radius(y) - 0.02 }, rotation = { 94, 0, 0 } }
     return MergedMesh {
       rotation = turn,
-      TorusMesh(merge({ radius = 1.5, thickness = 0.3, sides = 14, steps = 5, color = palette.yellow }, place)),
+      TorusMesh(merge({ radius = 1.5, thickness = 0.3, sides = 5, steps = 14, color = palette.yellow }, place)),
       CylinderMesh(merge({ radius = 1.4, height = 0.2, sides = 12, color = "#7fd4f5", glow = 0.5 }, place)),
     }
   end
@@ -67,6 +67,19 @@ seaside.sunshade = once(function(color)
     SphereMesh { radius = 0.9, detail = 2, at = { 0, 23, 0 }, color = color },
     gores(color, 0), gores(palette.white, 30),
   } }
+end)
+
+--- Striped canvas on a frame, 19 wide, from the origin `length` along -z. Its underside is at height 0.
+seaside.awning = once(function(length, color)
+  local stripes = each(7, function(i)
+    local stripe, x = i % 2 == 1 and color or palette.white, (i - 4) * 2.7
+    return MergedMesh {
+      color = stripe, glow = 0.35,
+      BoxMesh { size = { 2.8, 1, length }, round = 0.12, steps = 1, at = { x, 0.5, -length / 2 } },
+      CylinderMesh { radius = 1.38, height = 0.98, sides = 12, at = { x, 0.5, -length } },
+    }
+  end)
+  return { mesh = MergedMesh(stripes), solid = BoxMesh { size = { 19, 1, length + 1 }, round = 0.4, at = { 0, 0.5, -length / 2 - 0.5 } } }
 end)
 
 --- 13 by 22.
@@ -104,7 +117,7 @@ seaside.spade = once(function(color)
     color = color,
     ExtrudedMesh { { 0, -2.5 }, { 2.8, 0 }, { 2.8, 5 }, { -2.8, 5 }, { -2.8, 0 }, depth = 0.7, bevel = 0.25, smooth = 1 },
     CylinderMesh { radius = 0.6, height = 10, sides = 8, at = { 0, 8.5, 0 } },
-    TorusMesh { radius = 1.7, thickness = 0.5, sides = 14, steps = 6, rotation = { 90, 0, 0 }, at = { 0, 15, 0 } },
+    TorusMesh { radius = 1.7, thickness = 0.5, sides = 6, steps = 16, rotation = { 90, 0, 0 }, at = { 0, 15, 0 } },
   } }
 end)
 

@@ -1,28 +1,40 @@
--- The sandcastle: a wall to climb, a porch whose ceiling can be walked, and towers to hop along.
+-- The sandcastle: a wall to climb, an awning to walk under, upside down, and towers to hop along.
 local nature, pickups, effects = import "prefabs/nature", import "prefabs/pickups", import "prefabs/effects"
 local layout, things, palette = import "scenes/beach/layout", import "scenes/beach/things", import "models/palette"
 local sandcastle, treasures = import "models/sandcastle", import "models/treasures"
 local slab, battlements, window = sandcastle.slab, sandcastle.battlements, sandcastle.window
 
 local TOP = layout.TERRACE
-local CEILING, WAY = TOP + 12, -4 -- The way up runs along x = WAY.
+local KEEP, WAY = TOP + 19, -4 -- The way up runs along x = WAY.
 
-local function pillar(x) return CylinderMesh { radius = 1.5, topRadius = 1.2, height = 13, at = { x, TOP + 6, -3 }, color = "#f3cf8e" } end
+-- The awning rises toward the camera, which would otherwise lose sight of a spider below it.
+local awning = things.awning "Awning" {
+  at = { WAY - 0.5, TOP + 9, 9.4 }, rotation = { 13, 0, 0 }, length = 13, color = palette.teal,
+  each({ -8.5, 8.5 }, function(x)
+    return object "Stay" { LineRenderer { points = { { x, 1, -12 }, { x, 8.5, -1.8 } }, worldSpace = false, width = 0.25, color = palette.cream } }
+  end),
+  pickups.coin "Ceiling Coin" { at = { 0.5, -1.3, -4.5 } },
+  object "Ceiling Star" {
+    at = { 0.5, -1.9, -9 },
+    object "Star" {
+      MeshRenderer { mesh = treasures.star(palette.pink), material = things.plastic }, effects.twinkle(palette.pink, 2), Billboard {},
+    },
+    things.zone "Star Reach" { active = false, size = { 7, 3.4, 3 }, on_enter = things.tell "star" },
+    things.confetti "Star Burst",
+  },
+}
 
 local walls = MergedMesh {
   slab({ -20, -7, -20 }, { 18, TOP, 18 }),
   battlements({ -14.5, TOP, -18.9 }, { -10.5, TOP, -18.9 }, 2), battlements({ 2.5, TOP, -18.9 }, { 11, TOP, -18.9 }, 3),
   battlements({ -18.9, TOP, -12 }, { -18.9, TOP, 10 }, 6), battlements({ 16.9, TOP, -12 }, { 16.9, TOP, 4 }, 4),
-  -- The keep, and the roof of its porch.
-  slab({ -15, TOP - 2, 9 }, { 6, CEILING + 2, 17 }),
-  slab({ -15.5, CEILING, -5 }, { 6.5, CEILING + 3.4, 17.5 }),
-  battlements({ -13.6, CEILING + 3.4, -3.9 }, { 4.6, CEILING + 3.4, -3.9 }, 5),
-  pillar(-13.6), pillar(4.6),
+  slab({ -15, TOP - 2, 9 }, { 6, KEEP, 17.5 }),
+  battlements({ -13.3, KEEP, 10.1 }, { 4.3, KEEP, 10.1 }, 5),
 }
 
 local paint = MergedMesh {
   window(2.4, 4, { -12, 7, -20 }), window(2.4, 4, { 4, 7, -20 }), window(2.4, 4, { 10, 7, -20 }),
-  window(2.4, 4, { -11, TOP + 4, 9 }), window(2.4, 4, { 2.5, TOP + 4, 9 }),
+  window(2.4, 4, { -11, TOP + 3, 9 }), window(2.4, 4, { 2.5, TOP + 3, 9 }),
 }
 
 local function shell(x, y, z, color)
@@ -34,30 +46,21 @@ local castle = object "Castle" (merge(layout.castle.placement, {
   things.turret "Left Turret" { at = { -20, 0, -19 }, radius = 4.5, height = 21 },
   things.turret "Right Turret" { at = { 18, 0, -19 }, radius = 4.5, height = 21 },
   things.turret "Back Turret" { at = { -20, 0, 17 }, radius = 4.5, height = 21 },
-  things.turret "High Turret" { at = { -4, CEILING + 11, 10 }, radius = 4.5, height = 6 },
+  things.tower "High Turret" { at = { -4.5, KEEP + 8.5, 14 }, radius = 2, height = 4 },
   things.flag "Left Flag" { at = { -20, 21, -19 }, color = palette.teal },
   things.flag "Right Flag" { at = { 18, 21, -19 }, color = palette.pink },
-  things.flag "High Flag" { at = { -4, CEILING + 17, 10 }, color = palette.red },
-  pickups.coin "Turret Coin" { at = { -4, CEILING + 18.6, 8.4 }, amount = 5 },
+  things.flag "High Flag" { at = { -4.5, KEEP + 12.5, 14 }, color = palette.red },
+  pickups.coin "Turret Coin" { at = { -11, KEEP + 1.8, 14 }, amount = 5 },
   shell(-12, 4.2, -20, palette.pink), shell(4, 4.2, -20, palette.teal), shell(10, 4.2, -20, palette.pink),
-  shell(-9, CEILING + 1.7, -5, palette.teal), shell(0, CEILING + 1.7, -5, palette.teal), shell(-4.5, CEILING + 1.7, -5, palette.pink),
+  shell(-8.5, KEEP - 3.5, 9, palette.pink), shell(-0.5, KEEP - 3.5, 9, palette.pink),
 
   pickups.coins "Approach Coins" { from = { -7, layout.SAND + 1.6, -36 }, to = { WAY, layout.SAND + 1.6, -25 }, count = 3 },
   pickups.coins "Wall Coins" { from = { WAY, 6, -21.4 }, to = { WAY, TOP - 0.5, -21.4 }, count = 3 },
   things.spot "Terrace Spot" { at = { WAY + 2, TOP, -9 } },
 
-  pickups.coins "Porch Coins" { from = { WAY, TOP + 1.6, 2 }, to = { WAY, TOP + 1.6, 6 }, count = 2 },
-  pickups.coins "Keep Coins" { from = { WAY, TOP + 5, 7.6 }, to = { WAY, TOP + 8.5, 7.6 }, count = 2 },
-  pickups.coin "Ceiling Coin" { at = { WAY, CEILING - 1.4, 4.5 } },
-  object "Ceiling Star" {
-    at = { WAY, CEILING - 1.8, -0.5 },
-    object "Star" {
-      MeshRenderer { mesh = treasures.star(palette.pink), material = things.plastic }, effects.twinkle(palette.pink, 2),
-      ConstantRotation { axis = "Y", speed = 80, updateMode = "Frame" },
-    },
-    things.zone "Star Reach" { active = false, size = { 7, 3.4, 4 }, on_enter = things.tell "star" },
-    things.confetti "Star Burst",
-  },
+  pickups.coins "Porch Coins" { from = { WAY, TOP + 1.6, 0 }, to = { WAY, TOP + 1.6, 5 }, count = 2 },
+  pickups.coins "Keep Coins" { from = { WAY, TOP + 4, 7.6 }, to = { WAY, TOP + 6.8, 7.6 }, count = 2 },
+  awning,
 }))
 
 local function hop(from, to)

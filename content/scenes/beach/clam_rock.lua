@@ -50,7 +50,7 @@ local bridge = object "Broken Pier" (merge(layout.bridge.placement, {
   things.spot "Pier Spot" { at = { 0, TOP + 0.25, 22 } },
   things.pier "Far Pier" { at = { 0, layout.GREEN + 0.25, FAR + 8 }, rotation = 180, length = 10, drop = 14 },
   things.target "Pier Target" { at = { 0, layout.GREEN - 0.4, FAR - 2.6 }, radius = 2.3 },
-  things.zone "Far Knot" { active = false, at = { 0, layout.GREEN, FAR + 14 }, size = { 50, 24, 40 }, notices = "Web", on_enter = things.tell "built" },
+  things.zone "Far Knot" { active = false, at = { 0, layout.GREEN, FAR + 4 }, size = { 50, 24, 24 }, notices = "Web", on_enter = things.tell "built" },
 }))
 
 return { rock, bridge }

@@ -14,7 +14,7 @@ local way = {
 }
 
 return island.ground "Island" {
-  land = land, environment = import("prefabs/environments").morning_beach,
+  land = land, environment = merge(import("prefabs/environments").morning_beach, { sun = { 42, 14, 0 } }),
 
   nature.palm "Sandbank Palm" { at = on_ground(15, -58), rotation = 200 },
   nature.palm "Small Sandbank Palm" { at = on_ground(23, -54), rotation = 330, scale = 0.7 },
@@ -34,7 +34,8 @@ return island.ground "Island" {
   },
   scatter "Starfish" {
     nature.starfish, { nature.starfish, color = palette.violet }, { nature.pebbles, sandy = true },
-    on = land, radius = 180, ground = between(0.2, 2.1), count = 60, spacing = 9, scale = { 0.45, 0.9 }, avoid = { way[1] },
+    on = land, radius = 180, ground = between(0.2, 2.1), count = 45, spacing = 13, scale = { 0.4, 0.8 },
+    avoid = { way[1], circle(layout.shore.map(0, 8), 15), circle(layout.shore.map(0, 32), 13) },
   },
   scatter "Sprigs" { nature.sprigs, on = land, radius = 180, count = 260, spacing = 3, scale = { 0.7, 1.3 } },
   scatter "Blossoms" {

@@ -5,7 +5,7 @@ local ground = layout.ground_of(layout.shore)
 
 return {
   object "Shore" (merge(layout.shore.placement, {
-    pickups.coins "First Coins" { from = ground(0, 8, 1.6), to = ground(0, 24, 1.6), count = 4 },
+    each({ { 2.6, 8 }, { 4.4, 13 }, { 4.6, 18 }, { 3.6, 23 } }, function(place) return pickups.coin "Coin" { at = ground(place[1], place[2], 1.6) } end),
     things.spot "Welcome Spot" { at = ground(0, 33) },
     things.zone "Earshot" { at = ground(0, 33), radius = 10, on_enter = things.tell "near" },
 
@@ -16,8 +16,8 @@ return {
     pickups.coin "Bucket Coin" { at = ground(17.7, 40, 10), amount = 5 },
     things.spade "Spade" { at = ground(24, 45), rotation = { 6, 20, -14 }, color = palette.red },
     things.life_ring "Life Ring" { at = ground(21, 17, 0.2), rotation = 20 },
-    things.crab "Crab" { at = ground(10, 22), rotation = 205, scale = 0.8 },
-    nature.scallop "Scallop" { at = ground(7, 9), rotation = 40, scale = 0.8 },
+    things.crab "Crab" { at = ground(12, 21), rotation = 205, scale = 0.8 },
+    nature.scallop "Scallop" { at = ground(9, 8), rotation = 40, scale = 0.8 },
     nature.conch "Conch" { at = ground(-8, 45), rotation = 60 },
     nature.starfish "Starfish" { at = ground(-5.5, 7), scale = 0.6 },
     nature.log "Driftwood" { at = ground(24, -12, -1), rotation = 50, hollow = true, moss = false },

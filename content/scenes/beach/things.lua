@@ -10,6 +10,7 @@ things.sand = prop("Grass", function(o) return { mesh = o.mesh, solid = o.collid
 things.tower = prop("Grass", function(o) return { mesh = sandcastle.tower(o.radius, o.height) } end)
 things.turret = prop("Grass", function(o) return sandcastle.turret(o.radius, o.height) end)
 things.sunshade = prop("Wood", function(o) return seaside.sunshade(o.color) end)
+things.awning = prop("Grass", function(o) return seaside.awning(o.length, o.color) end)
 things.towel = prop("Grass", function(o) return seaside.towel(o.color) end)
 things.bucket = prop("Wood", function(o) return seaside.bucket(o.color) end, plastic)
 things.spade = prop("Wood", function(o) return seaside.spade(o.color) end, plastic)
@@ -43,7 +44,7 @@ local sights = MergedMesh {
   color = palette.yellow,
   MergedMesh {
     rotation = { 90, 0, 0 },
-    TorusMesh { radius = 1, thickness = 0.07, sides = 28, steps = 5 },
+    TorusMesh { radius = 1, thickness = 0.07, sides = 5, steps = 32 },
     ExtrudedMesh { { 0, 1.1 }, { 0.24, 1.5 }, { -0.24, 1.5 }, depth = 0.08, rotation = { 90, 0, 0 }, around = 4 },
   },
 }

@@ -1,0 +1,91 @@
+-- What the playtests of Dewdrop Beach share.
+local steer, ui = include "lib/steer", include "lib/ui"
+local beach = {}
+
+function beach.state() return find("GameController").GameController.State end
+function beach.ahead(place) return find(place).forward end
+
+--- A point in the frame of one of the beach's places.
+function beach.at(place, x, y, z)
+  local frame = find(place)
+  return frame.position + frame.up:cross(frame.forward) * x + frame.up * y + frame.forward * z
+end
+
+--- From the main menu to the end of the opening flight.
+function beach.enter()
+  start "MainMenu"
+  wait(0.5)
+  for _, button in ipairs { "Invitation/Start", "Words/Continue" } do
+    if steer.device == "gamepad" then ui.press "a" else steer.choose(button) end
+  end
+  steer.choose "OpenIslands"
+  steer.choose "Level_Tutorial"
+  wait_until(function() return scene() == "Level_Tutorial" and ui.is_shown "Frame/Walk" end, 10, "the beach")
+end
+
+local wording = { gamepad = "Gamepad", touch = "Touch", keyboard = "KeyboardAndMouse" }
+
+--- The hint of this name alone is up, in the words for the device in use. Without a name, none is.
+function beach.expect_hint(name, language)
+  if name then
+    local path = ("Hints/Frame/%s/%s/%s"):format(name, language or "English", wording[steer.device])
+    wait_until(function() return ui.is_shown(path) end, 3, path)
+  end
+  for _, card in ipairs(find("Hints/Frame").children) do
+    assert(not card.active or card.name == name, "the hint " .. card.name .. " is up")
+  end
+end
+
+--- Of the buttons that are taught, just these are there, and only the `pulsing` one pulses.
+function beach.expect_buttons(given)
+  local expected = {}
+  for _, name in ipairs(given) do expected[name] = true end
+  wait(0.7)
+  for _, name in ipairs { "AimStick", "ToggleWebButton", "BottomQuickBuildButton", "TopQuickBuildButton", "DeleteWebButton", "EmoteButton", "MovingAnchorButton" } do
+    assert(ui.is_shown(name) == (expected[name] or false), name .. (expected[name] and " is missing" or " is there too early"))
+    if expected[name] then
+      local halo, scale = find(name .. "/Halo"), find(name .. "/Halo").Transform.localScale.x
+      wait(0.25)
+      assert((halo.Transform.localScale.x ~= scale) == (name == given.pulsing), name .. " pulses, or fails to")
+    end
+  end
+end
+
+local function head_for(point)
+  local player = steer.player()
+  local offset = point - player.position
+  -- On a wall, up is the way.
+  if steer.state() == "Walking" and math.abs(player.up.y) < 0.6 then offset = offset:normalized() + vec(0, 1, 0) end
+  offset = offset - player.up * offset:dot(player.up)
+  if offset:normalized():dot(player.forward) < -0.7 then offset = player.up:cross(player.forward) end
+  steer.toward(offset)
+end
+
+--- Waits for the end of a jump, steering toward a point if one is given.
+function beach.land(point)
+  wait(0.2)
+  wait_until(function()
+    if point then head_for(point) end
+    return steer.state() == "Walking"
+  end, 5, "the landing")
+end
+
+--- Walks up to her until she speaks by herself, and hears her out.
+function beach.meet_marina()
+  wait_until(function()
+    head_for(find("Marina").position)
+    return beach.state() == "Dialogue"
+  end, 20, "Marina to speak")
+  steer.release()
+  steer.talk()
+end
+
+function beach.talk_to(name, choices)
+  steer.walk_to(find(name), { within = 4.2 })
+  wait(0.7)
+  steer.interact()
+  assert(beach.state() == "Dialogue", name .. " says nothing")
+  steer.talk(choices)
+end
+
+return beach

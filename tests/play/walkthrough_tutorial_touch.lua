@@ -1,0 +1,3 @@
+-- Dewdrop Beach by touch alone.
+include("lib/steer").use "touch"
+include("lib/routes/tutorial")(function() end)
