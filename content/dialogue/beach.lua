@@ -11,6 +11,8 @@ local WARDROBE, EMOTE = "Demo0.3/Tutorial/Customization", "Demo0.3/Tutorial/Emot
 
 local function after(lesson) return when(("Get('Beach.Lesson') == '%s'"):format(lesson)) end
 local function begin(lesson) return run(("Set('Beach.Lesson', '%s') Signal('Beach/%s')"):format(lesson, lesson)) end
+--- For what came to pass while she was still asking for it.
+local function catch_up(variable, signal) return run(("if Get('Beach.%s') then Signal('Beach/%s') end"):format(variable, signal)) end
 local function is(quest, state) return ("QuestState('%s') == '%s'"):format(quest, state) end
 local function reached(quest, entry) return ("%s and EntryState('%s', %d) == 'Active'"):format(is(quest, "Active"), quest, entry) end
 local function start(quest) return run(("StartQuest('%s')"):format(quest)) end
@@ -48,7 +50,7 @@ local marina = play.conversation "Beach/Marina" {
     when "not Get('Beach.Clam')" {
       Marina("I heard that wheee! Silk pulls things, too. Give that lever a tug. The clam has overslept again.",
              "Das Huiii hab ich gehört! Mit Seide kannst du auch ziehen. Zupf mal an dem Hebel. Die Muschel hat wieder verschlafen.", emote "Applause"),
-      begin "pull", stop,
+      begin "pull", catch_up("Clam", "pulled"), stop,
     },
     tick(SILK, 2), run "Set('Beach.Lesson', 'pull')",
   },
@@ -62,7 +64,7 @@ local marina = play.conversation "Beach/Marina" {
     when "not Get('Beach.Ball')" {
       Marina("What a crossing! One last thing: what's spun can be snipped. Pip's ball is stuck on my washing line. Again.",
              "Was für eine Überquerung! Noch eins: Was man spinnt, kann man auch kappen. Pips Ball liegt auf meiner Wäscheleine. Schon wieder.", emote "Heart"),
-      begin "delete", stop,
+      begin "delete", catch_up("Ball", "cut"), stop,
     },
     run "Set('Beach.Lesson', 'delete')",
   },
@@ -73,8 +75,8 @@ local marina = play.conversation "Beach/Marina" {
   },
 
   when(is(WARDROBE, "Unassigned")) {
-    Marina("But nobody goes to sea without dressing up. Have a look in your wardrobe, and then let me see you!",
-           "Aber niemand sticht in See, ohne sich fein zu machen. Wirf einen Blick in deine Garderobe und lass dich dann ansehen!"),
+    Marina("Now, nobody goes to sea without dressing up. Have a look in your wardrobe, and then let me see you!",
+           "Niemand sticht in See, ohne sich fein zu machen. Wirf einen Blick in deine Garderobe und lass dich dann ansehen!"),
     start(WARDROBE), stop,
   },
   when(reached(WARDROBE, 1)) {

@@ -3,7 +3,7 @@ local palette, once = import "models/palette", import "lib/once"
 
 local sandcastle = {}
 
-local WET, DRY, SHADOW = "#e3b26e", "#fadb9c", "#a8764a"
+local WET, DRY, SHADOW = "#eec283", "#fde0a6", "#a8764a"
 
 local function sand(fields) return merge({ color = WET, top = DRY, mottle = 0.05, bumpSize = 3 }, fields) end
 

@@ -34,7 +34,7 @@ local walls = MergedMesh {
 
 local paint = MergedMesh {
   window(2.4, 4, { -12, 7, -20 }), window(2.4, 4, { 4, 7, -20 }), window(2.4, 4, { 10, 7, -20 }),
-  window(2.4, 4, { -11, TOP + 3, 9 }), window(2.4, 4, { 2.5, TOP + 3, 9 }),
+  window(2.4, 4, { -11, TOP + 3, 9 }, "#7fd4f5"), window(2.4, 4, { 2, TOP + 3, 9 }, "#7fd4f5"),
 }
 
 local function shell(x, y, z, color)
@@ -61,6 +61,17 @@ local castle = object "Castle" (merge(layout.castle.placement, {
   pickups.coins "Porch Coins" { from = { WAY, TOP + 1.6, 0 }, to = { WAY, TOP + 1.6, 5 }, count = 2 },
   pickups.coins "Keep Coins" { from = { WAY, TOP + 4, 7.6 }, to = { WAY, TOP + 6.8, 7.6 }, count = 2 },
   awning,
+  things.bunting "Left Bunting" { at = { -20, 27, -19 }, to = { 6, KEEP - 27, 28 } },
+  things.bunting "Right Bunting" { at = { 18, 27, -19 }, to = { -13, KEEP - 27, 28 } },
+  nature.starfish "Terrace Starfish" { at = { -11, TOP, -4 }, scale = 0.8, color = palette.violet },
+  nature.starfish "Small Starfish" { at = { 11, TOP, -7 }, scale = 0.6 },
+  nature.conch "Terrace Conch" { at = { -16, TOP, 3 }, rotation = 20, scale = 0.7 },
+  each({ { -8, -12 }, { -9, 3 }, { 3, -3 }, { 8, -13 }, { 13, 1 } }, function(place, i)
+    return nature.pebbles "Pebbles" { at = { place[1], TOP, place[2] }, rotation = i * 70, scale = 0.6, tint = i % 2 == 0 and "#ffd9e6" or "#d5f5ef" }
+  end),
+  each(4, function(i)
+    return nature.scallop "Stepping Shell" { at = { 2.5 + i * 2.4, TOP - 0.1, -2 + i * 2.8 }, rotation = 40, scale = 0.35, solid = false, color = palette.teal }
+  end),
 }))
 
 local function hop(from, to)

@@ -38,8 +38,16 @@ local cards = {
   { "Ceiling", walk("Up the wall, and on to the star", "Die Wand hoch und weiter zum Stern") },
   { "Drop", jump("Let go, and find Marina", "Lass los und geh zu Marina") },
   { "Jump", jump("Run, and jump before each edge", "Lauf los und spring vor jeder Kante") },
-  { "Swing", aim, jump("Run and jump, and then...", "Lauf los, spring, und dann ..."), shoot("Hold to swing, let go to land", "Halten: schwingen. Loslassen: landen") },
-  { "Pull", aim, shoot("Hold to pull the lever", "Halten, um am Hebel zu ziehen") },
+  {
+    "Swing", aim,
+    -- One thumb does both, so on a touch screen the jump comes first.
+    merge(shoot("Hold to stick a web to it", "Halten, damit dein Faden klebt"), { touch = jump("Run, jump, and right away...", "Lauf, spring, und dann sofort ...").touch }),
+    merge(jump("Run, jump, let go over the grass", "Lauf, spring, lass überm Gras los"), { touch = shoot("Hold! Let go over the grass", "Halten! Über dem Gras loslassen").touch }),
+  },
+  {
+    "Pull", aim, shoot("Hold to pull the lever", "Halten, um am Hebel zu ziehen"),
+    { touch = { web, "The small one holds on for you", "Der kleine Knopf hält für dich fest" } },
+  },
   { "Return", { flag, "Well done! Now go to Marina", "Gut gemacht! Jetzt geh zu Marina" } },
   { "Build", aim, line(key "Player/QuickBuild", click .. thread, thread, "Spin a thread to it", "Spinne einen Faden dorthin") },
   { "Cross", walk("Walk across your thread", "Lauf über deinen Faden") },
@@ -72,7 +80,7 @@ local ENGLISH, GERMAN = 2, 3
 local function words(card, language, device)
   return table.concat(each({ table.unpack(card, 2) }, function(entry)
     entry = entry[device] or entry
-    return entry[1] .. "  " .. entry[language]
+    return entry[1] and entry[1] .. "  " .. entry[language]
   end), "<br>")
 end
 

@@ -14,13 +14,13 @@ local function frame(x, z, heading)
   return self
 end
 
-local layout = { SAND = 2, TERRACE = 14, CLAM_ROCK = 9, GREEN = 10 }
+local layout = { SAND = 2, TERRACE = 14, CLAM_ROCK = 9, GREEN = 12 }
 
 layout.castle = frame(-92, -20, 0)
 layout.shore = layout.castle.next(-17, -78, 14)
 layout.hops = layout.castle.next(16, 16, 35)
 layout.swing = layout.hops.next(0, 49, 55)
-layout.clam = layout.swing.next(0, 58, 70)
+layout.clam = layout.swing.next(0, 55, 70)
 layout.bridge = layout.clam.next(0, 0, 95)
 layout.green = layout.bridge.next(0, 92, 95)
 
@@ -37,6 +37,7 @@ layout.land = TerrainData(merge(environment.ground, {
   { hill = { 16, -58 }, radius = 11, height = 3.5 },
 
   { plateau = clam.map(0, 0), radius = 27, height = 1, edge = 8, wobble = 2 },
+  { plateau = layout.swing.map(0, 31), radius = 7, height = 1, edge = 7, wobble = 1 }, -- Catches a swing that falls short.
   { plateau = clam.map(0, 0), radius = 23, height = layout.CLAM_ROCK, edge = 6, wobble = 1 },
   { path = { clam.map(0, -20), clam.map(0, 0), layout.bridge.map(0, 22) }, radius = 3.8, wobble = 0.8 },
   { path = clam.map(0, -8), radius = 8, wobble = 1 },

@@ -11,7 +11,7 @@ local function show(name, shown) return call(ref(name), "SetActive", shown ~= fa
 local function script(text, ...) return call("DialogueSystem.Run", text:format(...)) end
 local function on(signal, ...) return SignalListener { signal = "Beach/" .. signal, onSignal = calls(...) } end
 
---- Listens only between `show(name)` and the signal, or the end of school.
+--- Hears its signal once, after `show(name)`.
 local function awaiting(name, signal, ...)
   return object(name) { active = false, on(signal, show(".", false), ...) }
 end
@@ -20,24 +20,24 @@ local no_hint = call(ref "Hints", "TutorialCanvas.DisableAllInstructions")
 local function hint(name) return { no_hint, show("Hints/Frame/" .. name) } end
 
 local controls = {
-  web = { "SetJoystickShootWebActive", "SetToggleWebButtonActive", pulse = "ShowJoystickShootWebAnimation" },
-  build = { "SetQuickBuildButtonActive", pulse = "ShowQuickBuildButtonAnimation" },
+  web = { "SetJoystickShootWebActive", pulse = "ShowJoystickShootWebAnimation", power = "EnableWebShooting" },
+  grip = { "SetToggleWebButtonActive", pulse = "ShowToggleWebButtonAnimation" },
+  build = { "SetQuickBuildButtonActive", power = "EnableWebBuilding", pulse = "ShowQuickBuildButtonAnimation" },
   delete = { "SetDeleteWebButtonActive", pulse = "ShowDeleteWebButtonAnimation" },
   emote = { "SetEmoteButtonActive", pulse = "ShowEmoteButtonAnimation" },
 }
 
 local function hand_out(name, given)
-  local buttons = each({ table.unpack(controls[name]) }, function(operation) return call("MobileControls." .. operation, given) end)
-  local power = name == "web" and "WebController.EnableWebShooting" or name == "build" and "WebController.EnableWebBuilding"
-  return calls(buttons, power and call(power, given) or nil)
+  local control = controls[name]
+  return calls(call("MobileControls." .. control[1], given), control.power and call("WebController." .. control.power, given))
 end
 
-local function hand_out_all(given) return calls(hand_out("web", given), hand_out("build", given), hand_out("delete", given), hand_out("emote", given)) end
+local function hand_out_silk(given) return calls(hand_out("web", given), hand_out("grip", given), hand_out("build", given), hand_out("delete", given)) end
 local function pulse(name, pulsing) return call("MobileControls." .. controls[name].pulse, pulsing) end
 
 --- Takes back every pointer of the last lesson.
 local tidy = calls(
-  no_hint, pulse("web", false), pulse("build", false), pulse("delete", false), pulse("emote", false),
+  no_hint, pulse("web", false), pulse("grip", false), pulse("build", false), pulse("delete", false), pulse("emote", false),
   each({ "Buoy Target", "Lever Target", "Pier Target", "Thread Target", "Far Knot", "Star Reach", "Greeting", "Pin" }, function(name)
     return show(name, false)
   end))
@@ -50,7 +50,8 @@ local function hop_to(spot)
   return { puff, call(ref "Marina", "BodyMovement.Respawn", ref(spot)), puff, effects.play_sound "Marina/Whoosh" }
 end
 
-local expect_player = { show "Greeting", show "Pin" }
+local pin_on = { show "Pin", show "Pin/Pins" } -- While it was off, it missed the end of a conversation.
+local expect_player = calls(show "Greeting", pin_on)
 local function wait_at(spot) return calls(hop_to(spot), expect_player) end
 local function can_talk(value) return call(ref "Marina/Talk", "InteractableDialogue.SetCanInteract", value) end
 local function music(area) return call("MusicController.SetLevel1Area", area) end
@@ -59,8 +60,8 @@ local well_done = effects.play_sound "Chime"
 local start = layout.shore.map(0, 33)
 
 local marina = characters.spider "Marina" {
-  at = { start[1], layout.SAND, start[2] }, rotation = 194, size = 1.25, color = "teal", leg_color = "#27a39a", wear = "glasses",
-  outfit = { hat = "Sun hat", hat_trim = "coral" }, talk = "Beach/Marina", marker = { quest = WARDROBE, entry = 2 },
+  at = { start[1], layout.SAND, start[2] }, rotation = 194, size = 1.25, color = "#4fdcc6", leg_color = "#35c9b4", wear = "glasses",
+  outfit = { hat = "Sun hat", hat_color = "cream", hat_trim = "red" }, talk = "Beach/Marina", marker = { quest = WARDROBE, entry = 2 },
   things.zone "Greeting" { active = false, radius = 5, on_enter = call(ref "Marina/Talk", "ConversationTrigger.Start") },
   object "Pin" { at = { 0, 2.6, 0 }, scale = 0.8, overhead.markers { { quest = VOYAGE, states = { "Unassigned", "Active", "Success" } } } },
   object "Puff" { at = { 0, 1, 0 }, effects.dust { colors = { "#ffffff", "#d8fbf4" }, burst = 20, spread = 180 } },
@@ -74,12 +75,12 @@ local school = object "School" {
   on("ceiling", tidy, hint "Ceiling", hop_to "Corner Spot", show "Star Reach", show "Stargazer"),
   on("jump", tidy, hint "Jump", wait_at "Stack Spot", music(2)),
   on("swing", tidy, hint "Swing", teach "web", show "Buoy Target", wait_at "Landing Spot"),
-  on("pull", tidy, hint "Pull", pulse("web", true), show "Lever Target", hop_to "Pier Spot", show "Puller", music(0)),
-  on("build", tidy, hint "Build", teach "build", show "Pier Target", show "Far Knot", wait_at "Green Spot", show "Builder"),
+  on("pull", tidy, hint "Pull", pulse("web", true), teach "grip", show "Lever Target", hop_to "Pier Spot", show "Puller", music(0)),
+  on("build", tidy, hint "Build", hand_out("grip", true), teach "build", show "Pier Target", show "Far Knot", wait_at "Green Spot", show "Builder"),
   on("delete", tidy, hint "Delete", teach "delete", show "Thread Target", hop_to "Door Spot", show "Cutter", show("Builder", false)),
 
   object "Greeter" {
-    on("awake", hint "Walk"),
+    on("afar", hint "Walk"),
     on("near", hint "Talk"),
   },
   awaiting("Stargazer", "star",
@@ -89,18 +90,19 @@ local school = object "School" {
   awaiting("Cutter", "cut", tidy, well_done, hint "Return", expect_player, script("CompleteEntry('%s', 4)", SILK)),
 }
 
-local graduate = calls(tidy, show("School", false), can_talk(true), hand_out("web", true), hand_out("build", true), hand_out("delete", true))
+local graduate = calls(tidy, show("School", false), can_talk(true), hand_out_silk(true))
 
 local lessons = {}
 
 lessons.objects = object "Lessons" {
   marina, school, effects.sound("Chime", "general/checkpoint"),
   -- A mouse has nothing else to shoot with, so here the controls stay on its screen.
-  Timeline { playOnStart = true, signals = { calls(hand_out_all(false), call("MobileControls.mouseLingerTime", 3600), music(1)) } },
+  Timeline { playOnStart = true, signals = { calls(hand_out_silk(false), hand_out("emote", false), call("MobileControls.mouseLingerTime", 3600), music(1)) } },
   reward(LEGS), reward(SILK), reward(WARDROBE), reward(EMOTE),
 
   on("graduated", graduate),
-  on("skipped", graduate, hand_out("emote", true), hop_to "Door Spot", show "Pin", show("SkipTutorial", false)),
+  on("skipped", graduate, hand_out("emote", true), hop_to "Door Spot", show("SkipTutorial", false)),
+  on("invite", pin_on),
   QuestListener { quest = WARDROBE, entry = 1, onActive = calls(show("Pin", false), hint "Wardrobe"), onSuccess = hint "Show" },
   QuestListener { quest = EMOTE, entry = 1, onActive = calls(teach "emote", hint "Emote"), onSuccess = calls(pulse("emote", false), hint "Captain") },
   QuestListener { quest = WARDROBE, onSuccess = no_hint },
@@ -114,7 +116,8 @@ lessons.skip = {
     for _, quest in ipairs { '%s', '%s' } do
       if QuestState(quest) == 'Active' then SetQuestState(quest, 'Unassigned') end
     end
-    Set('Beach.Lesson', 'over') Set('Beach.Skipped', true) StartQuest('%s') Signal('Beach/skipped')]], LEGS, SILK, VOYAGE),
+    Set('Beach.Lesson', 'over') Set('Beach.Skipped', true) StartQuest('%s') Signal('Beach/skipped')
+    if QuestState('%s') == 'Unassigned' then Signal('Beach/invite') end]], LEGS, SILK, VOYAGE, WARDROBE),
 }
 
 return lessons

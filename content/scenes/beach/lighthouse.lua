@@ -31,12 +31,12 @@ local posts = MergedMesh {
 }
 
 local washing_line = object "Washing Line" {
-  at = { 16, TOP, -4 }, rotation = 32,
+  at = { 14, TOP, -7 }, rotation = 38,
   nature.prop("Wood", function() return { mesh = posts } end) "Posts" {},
   object "Silk" { InitialWeb {}, line(-APART), line(APART) },
-  things.target "Thread Target" { at = { -3.6, LINE, -APART }, radius = 1.3 },
+  things.target "Thread Target" { at = { -3.3, LINE, -APART }, radius = 1.6 },
   object "Ball" {
-    at = { 0.6, LINE + 2.4, 0 }, rotation = { 20, 0, 35 }, layer = "Spider", tag = "Beach ball",
+    at = { 1.4, LINE + 2.4, 0 }, rotation = { 20, 0, 35 }, layer = "Spider", tag = "Beach ball",
     MeshRenderer { mesh = seaside.ball(2.6, palette.red, palette.white, palette.yellow, palette.teal, palette.white, palette.blue), material = things.plastic },
     SphereCollider { radius = 2.6, bounciness = 0.6 }, Rigidbody { mass = 0.3, drag = 0.4, angularDrag = 2 }, MovableObject {},
     floating.floats { mass = 0.3, points = floating.corners(1, 0, 1), draught = 0.3 },
@@ -69,24 +69,25 @@ local jetty = object "Jetty" {
     at = { -11.5, -DECK, 24 }, rotation = -12,
     things.boat "Boat" { Animator { { name = "Rocking", clip = rocking } } },
   },
-  things.flag "Jetty Flag" { at = { 4.4, 1.5, 8.8 }, color = palette.teal },
+  things.flag "Jetty Flag" { at = { 4.4, 1.5, 28.8 }, color = palette.teal },
 }
 
 return object "Green" (merge(layout.green.placement, {
-  things.spot "Green Spot" { at = { 1, TOP, -20 } },
+  things.spot "Green Spot" { at = { 1, TOP, -16 } },
   things.spot "Door Spot" { at = { 0, TOP, 4 } },
   object "SkipTutorialRespawnPoint" { at = { 1, TOP, -14 } },
   lighthouse, washing_line, jetty,
   pickups.coins "Jetty Coins" { from = ground(9, 14, 1.6), to = ground(12, 22, 1.6), count = 3 },
-  things.bunting "Bunting" { at = { -11, TOP + 24, 14 }, to = { 38, 2, -2 } },
-  nature.palm "Green Palm" { at = { 26, TOP, 13 }, rotation = -20, scale = 0.85 },
+  things.bunting "Bunting" { at = { -10, TOP + 24, 15 }, to = { 36.3, 0, 6.2 } },
+  nature.palm "Green Palm" { at = { 23, TOP, 20 }, rotation = -20, scale = 0.85 },
   nature.palm "Pier Palm" { at = { -22, TOP, -19 }, rotation = 150, scale = 0.8 },
   nature.daisy "Daisy" { at = { -13, TOP, -16 }, rotation = 140, scale = 0.8 },
   nature.tulip "Tulip" { at = { -24, TOP, -6 }, scale = 0.8 },
   nature.daisy "Pink Daisy" { at = { 0, TOP, 27 }, rotation = 170, color = palette.pink, scale = 0.8 },
   nature.bush "Door Bush" { at = { -26, TOP, 2 } },
   nature.bush "Bush" { at = { 29, TOP, 4 }, seed = 2, scale = 0.9 },
-  nature.tuft "Tuft" { at = { 13, TOP, -27 } }, nature.tuft "Other Tuft" { at = { -10, TOP, -28 }, seed = 2, scale = 0.8 },
+  nature.tuft "Tuft" { at = { 23, TOP, -20 } },
+  nature.tuft "Other Tuft" { at = { -10, TOP, -28 }, seed = 2, scale = 0.8 },
   things.sunshade "Captain's Sunshade" { at = ground(38, 30), rotation = { 6, 0, 8 }, color = palette.teal, scale = 0.8 },
   things.crab "Jetty Crab" { at = ground(32, 39), rotation = 220, scale = 0.7, speed = 1.3 },
 }))

@@ -40,14 +40,17 @@ end)
 
 local pulse = AnimationClip { loop = true, { member = "localScale", { 0, 1 }, { 0.5, 1.2 }, { 1, 1 } } }
 
-local sights = MergedMesh {
-  color = palette.yellow,
-  MergedMesh {
-    rotation = { 90, 0, 0 },
-    TorusMesh { radius = 1, thickness = 0.07, sides = 5, steps = 32 },
-    ExtrudedMesh { { 0, 1.1 }, { 0.24, 1.5 }, { -0.24, 1.5 }, depth = 0.08, rotation = { 90, 0, 0 }, around = 4 },
-  },
-}
+local function sights_layer(color, rim, behind)
+  return MergedMesh {
+    color = color, rotation = { 90, 0, 0 }, at = { 0, 0, behind },
+    TorusMesh { radius = 1, thickness = 0.08 + rim, sides = 6, steps = 32, scale = { 1, 0.1, 1 } },
+    ExtrudedMesh {
+      { 0, 1.2 - 2 * rim }, { 0.22 + 1.7 * rim, 1.55 + rim }, { -0.22 - 1.7 * rim, 1.55 + rim }, depth = 0.02, rotation = { 90, 0, 0 }, around = 4,
+    },
+  }
+end
+
+local sights = MergedMesh { sights_layer(palette.yellow, 0, 0), sights_layer("#6a3d1c", 0.04, 0.04) }
 
 --- A golden ring round what a lesson wants aimed at. It is hidden until then.
 things.target = prefab(function(o)

@@ -36,18 +36,22 @@ function beach.expect_hint(name, language)
   end
 end
 
---- Of the buttons that are taught, just these are there, and only the `pulsing` one pulses.
-function beach.expect_buttons(given)
-  local expected = {}
-  for _, name in ipairs(given) do expected[name] = true end
-  wait(0.7)
-  for _, name in ipairs { "AimStick", "ToggleWebButton", "BottomQuickBuildButton", "TopQuickBuildButton", "DeleteWebButton", "EmoteButton", "MovingAnchorButton" } do
-    assert(ui.is_shown(name) == (expected[name] or false), name .. (expected[name] and " is missing" or " is there too early"))
-    if expected[name] then
-      local halo, scale = find(name .. "/Halo"), find(name .. "/Halo").Transform.localScale.x
-      wait(0.25)
-      assert((halo.Transform.localScale.x ~= scale) == (name == given.pulsing), name .. " pulses, or fails to")
-    end
+local function button_state(name)
+  if not ui.is_shown(name) then return nil end
+  local halo = find(name .. "/Halo").Transform
+  local scale = halo.localScale.x
+  wait(0.25)
+  return halo.localScale.x ~= scale and "pulsing" or "still"
+end
+
+--- Of the buttons that are taught, just these are there, each "still" or "pulsing".
+function beach.expect_buttons(expected)
+  wait(0.5)
+  for _, name in ipairs {
+    "AimStick", "ToggleWebButton", "BottomQuickBuildButton", "TopQuickBuildButton", "DeleteWebButton", "EmoteButton", "MovingAnchorButton",
+  } do
+    local state = button_state(name)
+    assert(state == expected[name], ("%s is %s, not %s"):format(name, state or "hidden", expected[name] or "hidden"))
   end
 end
 

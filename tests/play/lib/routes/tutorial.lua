@@ -50,8 +50,8 @@ end
 
 local function swing(view)
   expect_hint "Swing"
-  beach.expect_buttons { "AimStick", "ToggleWebButton", pulsing = "AimStick" }
-  steer.walk_to(at("Crossing", 0, 14, 8))
+  beach.expect_buttons { AimStick = "pulsing" }
+  steer.walk_to(at("Crossing", 0, 14, 5))
   steer.aim_at(find "Buoy", 1)
   view "buoy"
   local player = steer.player()
@@ -62,6 +62,7 @@ end
 
 local function pull(view)
   expect_hint "Pull"
+  beach.expect_buttons { AimStick = "pulsing", ToggleWebButton = "pulsing" }
   steer.shoot(find "Lever Target")
   wait_until(function() return ui.is_shown "Pearl" end, 4, "the clam to open")
   steer.let_go()
@@ -77,20 +78,27 @@ end
 
 local function build(view)
   expect_hint "Build"
-  beach.expect_buttons { "AimStick", "ToggleWebButton", "BottomQuickBuildButton", pulsing = "BottomQuickBuildButton" }
+  beach.expect_buttons { AimStick = "still", ToggleWebButton = "still", BottomQuickBuildButton = "pulsing" }
   steer.walk_to(at("Broken Pier", 0, 9.25, 27))
   steer.aim_at(find "Pier Target")
   view "pier"
   steer.quick_build()
   expect_hint "Cross"
-  steer.follow { at("Broken Pier", 0, 9.5, 40) }
+  local player = steer.player()
+  local function walk_on_to(z)
+    steer.hold(0, 1) -- The camera still looks along the thread.
+    wait_until(function() return (player.position - at("Broken Pier", 0, 0, z)):dot(ahead "Broken Pier") > 0 end, 6, "the thread's end")
+    assert(player.position.y > 9, "it left the thread")
+  end
+  walk_on_to(38)
   view "bridge"
+  walk_on_to(57)
   beach.meet_marina()
 end
 
 local function snip(view)
   expect_hint "Delete"
-  beach.expect_buttons { "AimStick", "ToggleWebButton", "BottomQuickBuildButton", "DeleteWebButton", pulsing = "DeleteWebButton" }
+  beach.expect_buttons { AimStick = "still", ToggleWebButton = "still", BottomQuickBuildButton = "still", DeleteWebButton = "pulsing" }
   steer.aim_at(find "Thread Target")
   view "washing_line"
   steer.delete()
@@ -110,13 +118,13 @@ local function dress_up()
 end
 
 local function pay_the_fare(view)
-  steer.follow { at("Green", 8, 10, 10), at("Green", 12, 10, 20) }
+  steer.follow { at("Green", 8, 12, 10), at("Green", 12, 12, 19) }
   steer.look_along(ahead "Jetty" + vec(0, -0.25, 0), 2)
   view "jetty"
   steer.follow { at("Jetty", 0, 0, 1) }
   beach.talk_to "Captain"
   expect_hint "Emote"
-  beach.expect_buttons { "ToggleWebButton", "BottomQuickBuildButton", "DeleteWebButton", "EmoteButton", pulsing = "EmoteButton" }
+  beach.expect_buttons { ToggleWebButton = "still", BottomQuickBuildButton = "still", DeleteWebButton = "still", EmoteButton = "pulsing" }
   steer.emote(2)
   wait(0.6)
   view "captain"
