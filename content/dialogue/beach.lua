@@ -9,7 +9,12 @@ local Captain = play.actor "Beach/Captain" { displayName = { "Captain Crumb", "K
 local LEGS, SILK, VOYAGE = "Beach/Legs", "Beach/Silk", "Beach/Voyage"
 local WARDROBE, EMOTE = "Demo0.3/Tutorial/Customization", "Demo0.3/Tutorial/Emote"
 
-local function after(lesson) return when(("Get('Beach.Lesson') == '%s'"):format(lesson)) end
+local function after(lesson)
+  return function(entries)
+    return when(("Get('Beach.Lesson') == '%s'"):format(lesson))(merge({ run(("Signal('Beach/after %s')"):format(lesson)) }, entries))
+  end
+end
+
 local function begin(lesson) return run(("Set('Beach.Lesson', '%s') Signal('Beach/%s')"):format(lesson, lesson)) end
 --- For what came to pass while she was still asking for it.
 local function catch_up(variable, signal) return run(("if Get('Beach.%s') then Signal('Beach/%s') end"):format(variable, signal)) end
@@ -115,7 +120,8 @@ local captain = play.conversation "Beach/Captain" {
   when(reached(EMOTE, 2)) {
     Captain("Shiver my feelers, that was moving! Here, wear this. Not that we ever sink. Much.",
             "Bei meinen Fühlern, das ging ans Herz! Hier, zieh den an. Nicht, dass wir je sinken. Also, selten.", emote "Applause"),
-    finish(EMOTE, 2),
+    Captain("Talk to me again when you want to sail.", "Sprich mich wieder an, wenn du ablegen willst."),
+    finish(EMOTE, 2), stop,
   },
   Captain("Next stop: Toadstool Meadow. All aboard?", "Nächster Halt: die Fliegenpilzwiese. Alle an Bord?"),
   choose { set_sail, option("I'll look around first.", "Ich sehe mich noch um.") {} },

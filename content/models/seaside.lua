@@ -89,16 +89,16 @@ seaside.towel = once(function(color)
   end)) }
 end)
 
---- A ball with stripes, centred on its origin.
+--- A ball of six bands in the given colours, centred on its origin.
 seaside.ball = once(function(radius, ...)
-  local profile = each(13, function(i) return { math.sin((i - 1) * math.pi / 12) * radius, -math.cos((i - 1) * math.pi / 12) * radius } end)
-  local colors, points = { ... }, {}
-  for i = 1, 12 do
-    local color = colors[(i - 1) // 2 % #colors + 1]
-    points[#points + 1] = { profile[i][1], profile[i][2], color }
-    if i % 2 == 0 then points[#points + 1] = { profile[i + 1][1] * 0.999, profile[i + 1][2] - 0.01, color } end
-  end
-  return LatheMesh(merge(points, { sides = 20 }))
+  local colors = { ... }
+  return MergedMesh(each(6, function(band)
+    local profile = each(4, function(i)
+      local turn = ((band - 1) * 3 + i - 1) * math.pi / 18
+      return { math.max(math.sin(turn), 0) * radius, -math.cos(turn) * radius }
+    end)
+    return LatheMesh(merge(profile, { sides = 20, color = colors[(band - 1) % #colors + 1] }))
+  end))
 end)
 
 --- 9 high.

@@ -1,6 +1,8 @@
 -- All that a level needs besides itself: managers, cameras, the player and the HUD. List it first:
 --
 --   level { start = { 0, 3, -40 }, heading = 90, music = "Level1", next = "Level_2" }
+--
+-- `pitch` is how far the camera looks up at first, in degrees.
 local ui, spider, fade = import "prefabs/ui", import "prefabs/spider", import "prefabs/fade"
 local dialogue, menus = import "prefabs/dialogue", import "prefabs/level/menus"
 local hud, cameras = import "prefabs/level/hud", import "prefabs/level/cameras"
@@ -56,7 +58,7 @@ return function(o)
     game_controller(o),
     spider.walker "Player" { player = true, at = start, rotation = heading, movement = { minRespawnHeight = (o.sea or 0) + 0.5 } },
     object "ResetPoint" { at = start, rotation = heading },
-    cameras "CameraController" { start = start, heading = heading },
+    cameras "CameraController" { start = start, heading = heading, pitch = o.pitch },
     import "prefabs/level/webs",
     import "prefabs/level/touch_controls",
     ui.canvas "GameCanvas" {

@@ -3,7 +3,8 @@ local layout, lessons = import "scenes/beach/layout", import "scenes/beach/lesso
 
 return {
   import "prefabs/level" {
-    start = layout.start, heading = layout.start_heading, music = "Tutorial", next = "Level_1", on_skip_tutorial = lessons.skip,
+    start = layout.start, heading = layout.start_heading, pitch = -5,
+    music = "Tutorial", next = "Level_1", on_skip_tutorial = lessons.skip,
   },
   import "scenes/beach/island",
   import "scenes/beach/shore",

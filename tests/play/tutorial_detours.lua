@@ -8,6 +8,7 @@ local function arrive(device)
   steer.use(device)
   start "Level_Tutorial"
   wait_until(function() return ui.is_shown "Frame/Walk" end, 8, "the opening's end")
+  wait(0.3)
 end
 
 local function skip()
@@ -15,6 +16,7 @@ local function skip()
   sounds()
   steer.choose "SkipTutorial"
   wait_until(function() return beach.state() == "Running" end, 3, "the skip")
+  wait(0.3)
   for _, sound in ipairs(sounds()) do assert(sound ~= "snapshot:/pause", "the sounds were paused again") end
   assert(steer.player().position:distance(find("SkipTutorialRespawnPoint").position) < 1)
 end

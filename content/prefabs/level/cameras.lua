@@ -38,7 +38,7 @@ return prefab(function(o)
       object "CameraYaw" {
         object "CameraPivot" {
           CameraMouseLook {
-            mobileLookInputAction = "Player/Look", mouseLook = { o.heading, -14 }, clampY = true, minY = -80, maxY = 70,
+            mobileLookInputAction = "Player/Look", mouseLook = { o.heading, o.pitch or -14 }, clampY = true, minY = -80, maxY = 70,
           },
         },
       },

@@ -39,7 +39,6 @@ local rock = object "Clam Rock" (merge(layout.clam.placement, {
   props.crate "Crate" { at = { -16, TOP + 1.5, -6 }, rotation = 20 },
   nature.palm "Rock Palm" { at = { -21, TOP, -1 }, rotation = 170, scale = 0.8 },
   nature.bush "Rock Bush" { at = { 20, TOP, -9 }, scale = 0.8 },
-  nature.tuft "Rock Grass" { at = { -7, TOP, 21 } },
   nature.tuft "Clam Grass" { at = { -20, TOP, 7 }, seed = 2, scale = 0.8 },
 }))
 

@@ -41,7 +41,11 @@ local cards = {
   {
     "Swing", aim,
     -- One thumb does both, so on a touch screen the jump comes first.
-    merge(shoot("Hold to stick a web to it", "Halten, damit dein Faden klebt"), { touch = jump("Run, jump, and right away...", "Lauf, spring, und dann sofort ...").touch }),
+    {
+      pad = shoot("Hold to stick a web to it", "Halten, damit dein Faden klebt").pad,
+      keys = shoot("Click and hold the violet stick", "Halte den lila Stick mit der Maus").keys,
+      touch = jump("Run, jump, and right away...", "Lauf, spring, und dann sofort ...").touch,
+    },
     merge(jump("Run, jump, let go over the grass", "Lauf, spring, lass überm Gras los"), { touch = shoot("Hold! Let go over the grass", "Halten! Über dem Gras loslassen").touch }),
   },
   {
@@ -49,7 +53,14 @@ local cards = {
     { touch = { web, "The small one holds on for you", "Der kleine Knopf hält für dich fest" } },
   },
   { "Return", { flag, "Well done! Now go to Marina", "Gut gemacht! Jetzt geh zu Marina" } },
-  { "Build", aim, line(key "Player/QuickBuild", click .. thread, thread, "Spin a thread to it", "Spinne einen Faden dorthin") },
+  {
+    "Build", aim,
+    {
+      pad = { key "Player/QuickBuild", "Spin a thread to it", "Spinne einen Faden dorthin" },
+      keys = { click .. thread, "Click the blue button to build", "Klick zum Bauen den blauen Knopf" },
+      touch = { thread, "Spin a thread to it", "Spinne einen Faden dorthin" },
+    },
+  },
   { "Cross", walk("Walk across your thread", "Lauf über deinen Faden") },
   { "Delete", aim, line(key "Player/DeleteWeb", key "Player/DeleteWeb", picture("content_cut", "#e0405e"), "Snip the thread", "Schneide den Faden durch") },
   {

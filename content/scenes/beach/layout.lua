@@ -30,7 +30,7 @@ layout.land = TerrainData(merge(environment.ground, {
   size = { 380, 310 }, shoreHeight = 3.2,
   { plateau = { castle.map(0, -60), { -20, -25 }, green.map(10, -10) }, radius = 44, height = -3.2, edge = 30, wobble = 8, bumps = 0.8 }, -- The lagoon.
   { plateau = { shore.map(0, -2), castle.map(-8, -22) }, radius = 30, height = layout.SAND, edge = 26, wobble = 4 },
-  { hill = shore.map(-30, 14), radius = 22, height = 6.5 },
+  { hill = shore.map(-38, 12), radius = 22, height = 6.5 },
   { hill = shore.map(-27, 48), radius = 17, height = 4.5 },
   { hill = shore.map(-8, -24), radius = 19, height = 5 },
   { plateau = { { 8, -62 }, { 34, -50 } }, radius = 9, height = 1.8, edge = 18, wobble = 3 }, -- A sandbank.
@@ -57,6 +57,6 @@ function layout.ground_of(place)
   end
 end
 
-layout.start, layout.start_heading = { shore.map(0, 0)[1], layout.SAND, shore.map(0, 0)[2] }, 14
+layout.start, layout.start_heading = { shore.map(0, 0)[1], layout.SAND, shore.map(0, 0)[2] }, 19
 
 return layout

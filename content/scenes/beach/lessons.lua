@@ -68,6 +68,14 @@ local marina = characters.spider "Marina" {
   effects.sound("Whoosh", "web/build_thread"),
 }
 
+--- While she explains what follows a lesson, the camera turns to it. A swing leaves it pointing at the sky.
+local function view_after(lesson, heading, pitch)
+  return object("View after " .. lesson) {
+    on("after " .. lesson, call(ref ".", "FeedbackPlayer.Play")),
+    FeedbackPlayer { { target = ref "CameraPivot", member = "CameraMouseLook.mouseLook", to = { heading, pitch }, duration = 0.9, ease = "InOutSine" } },
+  }
+end
+
 local function reward(quest) return QuestListener { quest = quest, onSuccess = call("GameController.QuestFinished", quest) } end
 
 local school = object "School" {
@@ -78,6 +86,9 @@ local school = object "School" {
   on("pull", tidy, hint "Pull", pulse("web", true), teach "grip", show "Lever Target", hop_to "Pier Spot", show "Puller", music(0)),
   on("build", tidy, hint "Build", hand_out("grip", true), teach "build", show "Pier Target", show "Far Knot", wait_at "Green Spot", show "Builder"),
   on("delete", tidy, hint "Delete", teach "delete", show "Thread Target", hop_to "Door Spot", show "Cutter", show("Builder", false)),
+
+  view_after("walk", -6, -10), view_after("wall", 0, -5), view_after("ceiling", 35, -16), view_after("jump", 55, -2),
+  view_after("swing", 62, -8), view_after("pull", 95, -12), view_after("build", 118, -6), view_after("delete", 100, -12),
 
   object "Greeter" {
     on("afar", hint "Walk"),

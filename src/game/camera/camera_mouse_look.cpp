@@ -92,7 +92,8 @@ void CameraMouseLook::OnFrame() {
 
   // A mouse reports how far it went in this frame, a stick how fast to go.
   mouseLook += lookInput_ * (game->InputIsKeyboardMouse() ? 1 : Time::Delta()) + lookInputMobile_;
-  if (clampX) mouseLook.x = glm::clamp(mouseLook.x, minX, maxX);
+  // Within one turn, so that a scene which eases it to a heading doesn't unwind every turn so far.
+  mouseLook.x = clampX ? glm::clamp(mouseLook.x, minX, maxX) : std::remainder(mouseLook.x, 360.0f);
   if (clampY) mouseLook.y = glm::clamp(mouseLook.y, minY, maxY);
 }
 

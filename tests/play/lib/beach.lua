@@ -81,6 +81,7 @@ function beach.meet_marina()
     return beach.state() == "Dialogue"
   end, 20, "Marina to speak")
   steer.release()
+  wait(1)
   steer.talk()
 end
 

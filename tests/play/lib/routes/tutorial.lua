@@ -62,6 +62,7 @@ end
 
 local function pull(view)
   expect_hint "Pull"
+  assert(steer.camera().forward:dot((find("Lever Target").position - steer.camera().position):normalized()) > 0.85, "the lever is out of sight")
   beach.expect_buttons { AimStick = "pulsing", ToggleWebButton = "pulsing" }
   steer.shoot(find "Lever Target")
   wait_until(function() return ui.is_shown "Pearl" end, 4, "the clam to open")
@@ -130,6 +131,9 @@ local function pay_the_fare(view)
   view "captain"
   wait_until(function() return beach.state() == "Running" end, 8, "the emote's end")
   expect_hint "Captain"
+  beach.talk_to "Captain"
+  expect_hint(nil)
+  wait(2)
   beach.talk_to "Captain"
 end
 
