@@ -4,7 +4,7 @@ local palette, dice, once = import "models/palette", import "lib/dice", import "
 local village = {}
 
 local CLAY, DARK_CLAY, JAM = "#e8804f", "#a9563a", "#d8344f"
-local spot = LatheMesh { { 1, -0.15 }, { 0.85, 0.05 }, { 0, 0.11 }, sides = 14, color = palette.cream }
+local spot = LatheMesh { { 1, -0.15 }, { 0.85, 0.05 }, { 0, 0.11 }, sides = 18, color = palette.cream }
 
 --- A spotted cap whose rim is at height 0. Above `flat` (0 to 1) of its height it is cut level.
 local function cap(radius, height, color, sides, spots, flat)

@@ -90,7 +90,7 @@ props.pot = prefab(function(o)
   }
 end)
 
---- The lines of an orb web of this `radius` in its x-y plane, to put below an InitialWeb.
+--- The lines of an orb web of this `radius` in its x-y plane, to put below the level's one InitialWeb.
 props.orb_lines = prefab(function(o)
   local spokes, rings, radius = o.spokes or 8, o.rings or 3, o.radius
   local function point(spoke, share)

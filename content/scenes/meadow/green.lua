@@ -19,7 +19,7 @@ return object "Green" {
 
   village.cottage "Amelie's House" { at = on(-15, -33), rotation = -30, color = palette.orange },
   village.cottage "Bees' House" { at = on(24, -38), rotation = 55, color = palette.yellow, door = palette.red, scale = 0.9 },
-  village.cottage "Corner House" { at = on(21, -68), rotation = 120, color = palette.violet, door = palette.yellow, scale = 0.7 },
+  village.cottage "Corner House" { at = on(21, -68), rotation = 120, color = palette.pink, door = palette.violet, scale = 0.7 },
   pickups.coins "Roof Coins" { around = on(-15, -33, 16), radius = 4.5, count = 5 },
   elements.pinwheel "Pinwheel" { at = on(-16, -64), rotation = -30, scale = 0.8 },
   props.pot "Green Pot" { at = on(-6, -37, 1.5) },

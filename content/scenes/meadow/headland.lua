@@ -7,7 +7,7 @@ return object "Headland" {
   DrawDistance { reach = 190 },
   nature.cliff "Land's End" { at = { -110, 0, -62 }, height = TOP },
   nature.cliff "Sea Stack" { at = { -156, 0, -62 }, height = TOP, seed = 2 },
-  nature.cliff "Low Stack" { at = { -166, 0, -76 }, height = 8, seed = 3, scale = { 0.6, 1, 0.6 } },
+  nature.cliff "Low Stack" { at = { -166, 0, -76 }, height = TOP, scale = 0.6 },
   each({ { -148, -49, 1.3 }, { -147, -75, 1 }, { -118, -76, 1.2 }, { -119, -48, 0.9 } }, function(place, i)
     return nature.rock "Reef" { at = { place[1], -1.5, place[2] }, scale = place[3], rotation = i * 80, seed = i % 2 + 1 }
   end),
@@ -20,7 +20,7 @@ return object "Headland" {
   pickups.coins "Over the Gap" { from = { -126, TOP + 1, -62 }, to = { -140, TOP + 1, -62 }, count = 4 },
   object "Within Earshot" {
     at = { -114, TOP, -62 }, layer = "Trigger", SphereCollider { radius = 8, isTrigger = true },
-    ConversationTrigger { conversation = "Meadow/Pip", conversant = ref "Pip", once = true, condition = "not Get('Meadow.Pip')" },
+    ConversationTrigger { conversation = "Meadow/Pip", conversant = ref "Pip", once = true },
     TriggerListener { onEnter = call(ref ".", "ConversationTrigger.Start") },
   },
   object "Stack Top" {

@@ -11,7 +11,7 @@ return object "Heights" {
   nature.cliff "East Rock" { at = { -49, 0, 58 }, height = 19, seed = 3, scale = { 0.9, 1, 0.9 } },
   nature.cliff "Sea Rock" { at = { -96, 0, 82 }, height = 21, seed = 2, rotation = 140 },
   nature.cliff "North Rock" { at = { -72, 0, 98 }, height = 19, seed = 3, rotation = 70 },
-  nature.cliff "Ramp Rock" { at = { -42, 0, 102 }, height = 15, seed = 2, scale = { 0.9, 1, 0.8 } },
+  nature.cliff "Ramp Rock" { at = { -42, 0, 102 }, height = 14, seed = 2, scale = { 0.9, 1.07, 0.8 } },
   island.waterfall "Waterfall" { at = { -70, TOP, 40 }, rotation = 180, height = TOP, run = 12, width = 8 },
   nature.rock "Spring" { at = { -71, TOP - 0.5, 54 }, scale = { 0.9, 0.7, 0.7 }, seed = 2 },
   nature.reeds "Spring Reeds" { at = { -77, TOP, 51 }, scale = 0.7 },

@@ -6,7 +6,7 @@ local function path(radius, ...) return { path = { ... }, radius = radius, wobbl
 local function level(x, z, radius) return { plateau = { x, z }, radius = radius, height = map.LAWN, edge = 10 } end
 
 map.land = TerrainData(merge(map.environment.ground, {
-  size = 380,
+  size = { 368, 352 },
   { plateau = { 0, 0 }, size = { 40, 30 }, radius = 112, height = 0.9, edge = 34, wobble = 9 },
   { plateau = { 0, 2 }, size = { 40, 30 }, radius = 98, height = map.LAWN, edge = 10, wobble = 6, bumps = 0.6 },
   { hill = { -66, -86 }, radius = 20, height = 5 },
@@ -54,14 +54,14 @@ function map.on(x, z, lift) return vec(x, map.land:HeightAt(x, z) + (lift or 0),
 --- { x, z, radius } of the places that are furnished by hand.
 map.clearings = {
   { 0, -52, 30 }, { -46, -62, 22 }, { 2, 22, 16 }, { 26, -10, 13 }, { 24, 78, 36 }, { 76, -72, 18 }, { 76, 76, 18 },
-  { -70, 60, 16 }, { -74, 80, 14 }, { -79, 18, 9 }, { -48, -18, 14 }, { -36, 18, 9 }, { -108, -62, 16 }, { 0, -104, 14 }, { -18, -100, 14 }, { 0, -86, 17 }, { 0, -14, 14 }, { 14, -24, 10 },
+  { -70, 60, 16 }, { -74, 80, 14 }, { -79, 18, 9 }, { -48, -18, 14 }, { -36, 18, 9 }, { -108, -62, 16 }, { 0, -104, 14 }, { -18, -100, 14 }, { 0, -86, 17 }, { 0, -14, 14 }, { 14, -28, 13 },
   { -30, -92, 17 }, { -40, -40, 11 },
 }
 
 --- { x, z, radius } of floors, where not even small things grow.
 map.floors = {
   { -37, -94, 6 }, { -30, -92, 6 }, { -22, -90, 6 }, { -47, -65, 9 }, { -6.5, -45.5, 6 }, { 16, 96, 13 }, { 16, 68, 9 }, { 42, 91, 9 }, { 42, 100, 8 },
-  { 42, 79, 5 }, { 26, -10, 7 }, { 26, 56, 8 },
+  { 42, 79, 5 }, { 26, -10, 7 }, { 26, 56, 8 }, { -59, 62, 7 }, { 40, 70, 6 },
 }
 
 --- A volume in which the music has another mood: 1 by the water, 2 up high, 3 in a quiet nook.

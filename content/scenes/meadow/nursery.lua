@@ -20,7 +20,8 @@ local function stray(child, entry)
     characters.baby(name) {
       at = child.at, tag = name, color = child.color, follows = true, speed = 9, size = 0.6,
       marker = { quest = "Meadow/Babies", entry = entry, icon = "child_care" },
-      on_follow = child.greets and call(ref(name .. "'s Hello"), "ConversationTrigger.Start") or call(ref(name), "SpiderEmotes.PerformEmote", "Hi"),
+      on_follow = child.greets and call(ref(name .. "'s Hello"), "ConversationTrigger.Start")
+        or call(ref "Within Earshot", "SetActive", false), -- Pip calls from afar instead, until he is fetched.
       on_lost = call(ref(name), "BodyMovement.SetPlayerInteractionToLookAt"),
     },
     child.greets and object(name .. "'s Hello") { ConversationTrigger { conversation = "Meadow/" .. name, conversant = ref(name), once = true } },

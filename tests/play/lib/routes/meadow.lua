@@ -139,8 +139,8 @@ local function race()
 end
 
 local function open_the_pantry()
-  go { { 65, 72 }, { 54, 58 }, { 40, 60 }, { 28, 62 } }
-  look("pantry", { 29, 5, 90 })
+  go { { 65, 72 }, { 54, 58 }, { 40, 60 }, { 30, 66 } }
+  look("pantry", { 27, 6, 90 })
   speak_to "Ferdi"
   expect("Jam", "Active")
   go { { 42, 66 } }
@@ -178,9 +178,10 @@ end
 --- Nobody has asked for the dewdrop or for Lulu yet; they count all the same.
 local function climb_the_heights()
   go { { 26, 58 }, { -6, 56 }, { -20, 66 }, { -30, 84 }, { -48, 86 } }
-  go { { -58, 78 }, { -59, 60 } }
-  look("windmill", { -76, 33, 82 })
-  go { { -62, 50 }, { -62.5, 46 } }
+  go { { -58, 78 }, { -59, 66 } }
+  steer.look_along(vec(-1, 0.06, 0.65), 1)
+  view "windmill"
+  go { { -59, 60 }, { -62, 50 }, { -62.5, 46 } }
   look("heights", { -20, 22, 10 })
   steer.look_along(vec(-0.5, -0.4, 1), 2) -- Round to the front of the cliff, to see where it is going.
   climb({ -61, 26, 36 }, -1, function() return player.position.y < 19 end)
