@@ -5,7 +5,7 @@ local sandcastle = {}
 
 local WET, DRY, SHADOW = "#eec283", "#fde0a6", "#a8764a"
 
-local function sand(fields) return merge({ color = WET, top = DRY, mottle = 0.05, bumpSize = 3 }, fields) end
+local function sand(fields) return merge({ color = WET, top = DRY, glow = 0.18, mottle = 0.05, bumpSize = 3 }, fields) end
 
 local function merlon(at) return BoxMesh { size = { 2.6, 2.6, 1.8 }, round = 0.5, steps = 1, at = at, color = DRY } end
 

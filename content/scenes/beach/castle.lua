@@ -32,13 +32,14 @@ local walls = MergedMesh {
   battlements({ -13.3, KEEP, 10.1 }, { 4.3, KEEP, 10.1 }, 5),
 }
 
-local paint = MergedMesh {
+local paint = MergedMesh(merge({
   window(2.4, 4, { -12, 7, -20 }), window(2.4, 4, { 4, 7, -20 }), window(2.4, 4, { 10, 7, -20 }),
-  window(2.4, 4, { -11, TOP + 3, 9 }, "#7fd4f5"), window(2.4, 4, { 2, TOP + 3, 9 }, "#7fd4f5"),
-}
+}, each({ -10.5, 1.5 }, function(x)
+  return MergedMesh { glow = 0.5, window(3.6, 5.2, { x, TOP + 2.4, 9.05 }, palette.white), window(2.4, 4, { x, TOP + 3, 8.95 }, "#7fd4f5") }
+end)))
 
 local function shell(x, y, z, color)
-  return nature.scallop "Wall Shell" { at = { x, y, z }, rotation = { -90, 0, 0 }, scale = 0.6, color = color, solid = false }
+  return things.shell "Wall Shell" { at = { x, y, z }, rotation = { -90, 0, 0 }, scale = 0.6, color = color }
 end
 
 local castle = object "Castle" (merge(layout.castle.placement, {
@@ -70,7 +71,7 @@ local castle = object "Castle" (merge(layout.castle.placement, {
     return nature.pebbles "Pebbles" { at = { place[1], TOP, place[2] }, rotation = i * 70, scale = 0.6, tint = i % 2 == 0 and "#ffd9e6" or "#d5f5ef" }
   end),
   each(4, function(i)
-    return nature.scallop "Stepping Shell" { at = { 2.5 + i * 2.4, TOP - 0.1, -2 + i * 2.8 }, rotation = 40, scale = 0.35, solid = false, color = palette.teal }
+    return things.shell "Stepping Shell" { at = { 2.5 + i * 2.4, TOP - 0.1, -2 + i * 2.8 }, rotation = 40, scale = 0.35, color = palette.teal }
   end),
 }))
 

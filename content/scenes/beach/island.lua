@@ -13,6 +13,9 @@ local way = {
   circle(layout.bridge.map(0, 42), 34), circle(layout.green.map(24, 62), 28),
 }
 
+-- Where the camera lies in the grass while the player aims.
+local lookouts = { circle(layout.clam.map(0, -19), 10), circle(layout.green.map(-3, -28), 9) }
+
 return island.ground "Island" {
   land = land, environment = merge(import("prefabs/environments").morning_beach, { sun = { 42, 14, 0 } }),
 
@@ -26,20 +29,20 @@ return island.ground "Island" {
 
   scatter "Boulders" {
     { nature.rock, sandy = true }, { nature.rock, sandy = true, seed = 2 },
-    on = land, radius = 180, ground = between(-3, -0.6), count = 24, spacing = 20, scale = { 0.7, 1.5 }, tilt = 12, avoid = way,
+    on = land, radius = 180, ground = between(-3, -0.6), count = 18, spacing = 22, scale = { 0.7, 1.5 }, tilt = 12, avoid = way,
   },
   scatter "Corals" {
     { things.coral, color = "#ff7f8e" }, { things.coral, color = "#ffab5c" }, { things.coral, color = "#c08cf5" },
-    on = land, radius = 180, ground = between(-2.4, -0.3), count = 36, spacing = 12, scale = { 0.7, 1.2 },
+    on = land, radius = 180, ground = between(-2.4, -0.3), count = 30, spacing = 12, scale = { 0.7, 1.2 },
   },
   scatter "Starfish" {
     nature.starfish, { nature.starfish, color = palette.violet }, { nature.pebbles, sandy = true },
-    on = land, radius = 180, ground = between(0.2, 2.1), count = 45, spacing = 13, scale = { 0.4, 0.8 },
+    on = land, radius = 180, ground = between(0.2, 2.1), count = 32, spacing = 13, scale = { 0.4, 0.8 },
     avoid = { way[1], circle(layout.shore.map(0, 8), 15), circle(layout.shore.map(0, 32), 13) },
   },
-  scatter "Sprigs" { nature.sprigs, on = land, radius = 180, count = 260, spacing = 3, scale = { 0.7, 1.3 } },
+  scatter "Sprigs" { nature.sprigs, on = land, radius = 180, count = 220, spacing = 3, scale = { 0.6, 1.1 }, avoid = lookouts },
   scatter "Blossoms" {
     nature.blossoms, { nature.blossoms, color = palette.pink }, { nature.blossoms, color = palette.yellow },
-    on = land, radius = 180, count = 70, spacing = 6,
+    on = land, radius = 180, count = 56, spacing = 6, avoid = lookouts,
   },
 }

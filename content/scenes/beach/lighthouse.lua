@@ -10,7 +10,7 @@ local lighthouse = things.lighthouse "Lighthouse" {
   at = { -17, TOP, 14 }, rotation = -35,
   object "Lamp" { at = { 0, seaside.lamp_height, 0 }, effects.halo("#fff0a0", 30) },
   each(12, function(i)
-    local y, turn = i * 3.6, math.rad(150 - i * 9)
+    local y, turn = i * 3.6, math.rad(228 - i * 5)
     local out = seaside.shaft_radius(y) + 1.4
     return pickups.coin "Coin" { at = { math.sin(turn) * out, y, math.cos(turn) * out } }
   end),

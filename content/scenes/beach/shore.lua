@@ -28,12 +28,12 @@ return {
     nature.palm "Back Palm" { at = ground(-19, -22), rotation = 200, scale = 0.9 },
   })),
   scatter "Dune Grass" {
-    nature.tuft, nature.tuft, nature.bush, on = layout.land, around = layout.shore.map(-20, 12), radius = 52, count = 26, spacing = 6, scale = { 0.8, 1.2 },
+    nature.tuft, nature.tuft, nature.bush, on = layout.land, around = layout.shore.map(-20, 12), radius = 52, count = 20, spacing = 6, scale = { 0.8, 1.2 },
   },
   import "prefabs/cutscene" "Opening" {
     at_start = true, seconds = 5,
     track = { { 20, 44, -20 }, { -50, 34, -80 }, { -98, 18, -114 }, { -113, 5.9, -110 } },
-    look = { { 105, 36, 75 }, { -40, 14, 10 }, { -102, 3.2, -78 } },
+    look = { { 105, 44, 75 }, { -40, 14, 10 }, { -102, 3.2, -78 } },
     on_end = things.tell "afar",
   },
 }

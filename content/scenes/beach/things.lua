@@ -20,13 +20,15 @@ things.lighthouse = prop("Stone", function() return seaside.lighthouse() end)
 things.boat = prop("Wood", function() return seaside.boat() end)
 things.buoy = prop("Wood", function(o) return { mesh = seaside.ball(o.radius, palette.red, palette.white) } end, plastic)
 
-local function ornament(mesh_of, material)
-  return prefab(function(o) return { layer = "Decoration", MeshRenderer { mesh = mesh_of(o), material = material } } end)
+--- Something to walk through, which is not drawn from further than `reach`.
+local function ornament(reach, mesh_of, material)
+  return prefab(function(o) return { layer = "Decoration", MeshRenderer { mesh = mesh_of(o), material = material, drawDistance = reach } } end)
 end
 
-things.flag = ornament(function(o) return sandcastle.flag(o.color) end, fluttering)
-things.bunting = ornament(function(o) return seaside.bunting(table.unpack(o.to)) end)
-things.coral = ornament(function(o) return seaside.coral(o.color).mesh end)
+things.flag = ornament(300, function(o) return sandcastle.flag(o.color) end, fluttering)
+things.bunting = ornament(170, function(o) return seaside.bunting(table.unpack(o.to)) end)
+things.coral = ornament(110, function(o) return seaside.coral(o.color).mesh end)
+things.shell = ornament(78, function(o) return import("models/stones").scallop(o.color).mesh end, plastic)
 
 local scuttle = AnimationClip {
   loop = true,

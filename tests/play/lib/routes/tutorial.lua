@@ -64,6 +64,7 @@ local function pull(view)
   expect_hint "Pull"
   assert(steer.camera().forward:dot((find("Lever Target").position - steer.camera().position):normalized()) > 0.85, "the lever is out of sight")
   beach.expect_buttons { AimStick = "pulsing", ToggleWebButton = "pulsing" }
+  steer.aim_at(find "Lever Target") -- Twice: a dragged camera overshoots at high frame rates.
   steer.shoot(find "Lever Target")
   wait_until(function() return ui.is_shown "Pearl" end, 4, "the clam to open")
   steer.let_go()
@@ -73,6 +74,7 @@ local function pull(view)
   steer.walk_to(at("Clam", 0, 0, -8), { within = 1.5 })
   wait(0.3)
   steer.interact()
+  assert(not ui.is_shown "Pearl/Item", "the pearl was not taken")
   steer.follow { at("Clam Rock", -3, 9, 3) }
   beach.meet_marina()
 end
@@ -118,6 +120,35 @@ local function dress_up()
   beach.talk_to "Marina"
 end
 
+local function climb_the_lighthouse(view)
+  steer.follow({ at("Lighthouse", 0, 0, -14), at("Lighthouse", 0, 6, -9), at("Lighthouse", 0, 30, -7.3) }, { within = 2 })
+  view "lighthouse"
+  steer.follow { at("Lighthouse", 0, 44, -6.2) }
+  local player = steer.player()
+  wait_until(function()
+    steer.toward(player.forward)
+    return player.up.y > 0.9
+  end, 5, "the way round the gallery's rim")
+  steer.walk_to(find "Morning Dew", { within = 2.5 })
+  wait(0.3)
+  steer.interact()
+  assert(not ui.is_shown "Morning Dew/Item", "the dewdrop was not taken")
+  steer.look_along(at("Castle", 0, 0, 0) - steer.player().position, 2)
+  wait(2.5)
+  view "gallery"
+
+  -- The quick way down. A leap may end on the gallery again, or on a flower.
+  local lawn = at("Green", 1, 12, 2)
+  for _ = 1, 4 do
+    if player.position.y < 13 then break end
+    steer.toward(lawn - player.position)
+    wait(0.3)
+    steer.jump()
+    beach.land(lawn)
+  end
+  steer.release()
+end
+
 local function pay_the_fare(view)
   steer.follow { at("Green", 8, 12, 10), at("Green", 12, 12, 19) }
   steer.look_along(ahead "Jetty" + vec(0, -0.25, 0), 2)
@@ -139,7 +170,7 @@ end
 
 return function(view)
   beach.enter()
-  for _, lesson in ipairs { climb, hop, swing, pull, build, snip, dress_up, pay_the_fare } do lesson(view) end
+  for _, lesson in ipairs { climb, hop, swing, pull, build, snip, dress_up, climb_the_lighthouse, pay_the_fare } do lesson(view) end
   wait(0.5)
   assert(beach.state() == "LevelFinished" and ui.is_shown "NextIsland", "the island did not end")
   for _, quest in ipairs { "Beach/Legs", "Beach/Silk", "Demo0.3/Tutorial/Customization", "Demo0.3/Tutorial/Emote", "Beach/Voyage" } do
