@@ -26,7 +26,7 @@ local awning = things.awning "Awning" {
 
 local walls = MergedMesh {
   slab({ -20, -7, -20 }, { 18, TOP, 18 }),
-  battlements({ -14.5, TOP, -18.9 }, { -10.5, TOP, -18.9 }, 2), battlements({ 2.5, TOP, -18.9 }, { 11, TOP, -18.9 }, 3),
+  battlements({ 7, TOP, -18.9 }, { 11, TOP, -18.9 }, 2), -- None near the way up: a beginner would get caught behind them.
   battlements({ -18.9, TOP, -12 }, { -18.9, TOP, 10 }, 6), battlements({ 16.9, TOP, -12 }, { 16.9, TOP, 4 }, 4),
   slab({ -15, TOP - 2, 9 }, { 6, KEEP, 17.5 }),
   battlements({ -13.3, KEEP, 10.1 }, { 4.3, KEEP, 10.1 }, 5),
@@ -57,7 +57,7 @@ local castle = object "Castle" (merge(layout.castle.placement, {
 
   pickups.coins "Approach Coins" { from = { -7, layout.SAND + 1.6, -36 }, to = { WAY, layout.SAND + 1.6, -25 }, count = 3 },
   pickups.coins "Wall Coins" { from = { WAY, 6, -21.4 }, to = { WAY, TOP - 0.5, -21.4 }, count = 3 },
-  things.spot "Terrace Spot" { at = { WAY + 2, TOP, -9 } },
+  things.spot "Terrace Spot" { at = { WAY + 1, TOP, -10 } },
 
   pickups.coins "Porch Coins" { from = { WAY, TOP + 1.6, 0 }, to = { WAY, TOP + 1.6, 5 }, count = 2 },
   pickups.coins "Keep Coins" { from = { WAY, TOP + 4, 7.6 }, to = { WAY, TOP + 6.8, 7.6 }, count = 2 },

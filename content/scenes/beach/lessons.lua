@@ -87,7 +87,7 @@ local school = object "School" {
   on("build", tidy, hint "Build", hand_out("grip", true), teach "build", show "Pier Target", show "Far Knot", wait_at "Green Spot", show "Builder"),
   on("delete", tidy, hint "Delete", teach "delete", show "Thread Target", hop_to "Door Spot", show "Cutter", show("Builder", false)),
 
-  view_after("walk", -6, -10), view_after("wall", 0, -5), view_after("ceiling", 35, -16), view_after("jump", 55, -2),
+  view_after("walk", 11, -13), view_after("wall", 0, -5), view_after("ceiling", 35, -16), view_after("jump", 55, -2),
   view_after("swing", 62, -8), view_after("pull", 95, -12), view_after("build", 118, -6), view_after("delete", 100, -12),
 
   object "Greeter" {
