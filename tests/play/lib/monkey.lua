@@ -109,14 +109,13 @@ end
 --- Plays a scene for this many seconds of game time.
 function monkey.play(scene_name, seconds, seed)
   math.randomseed(seed)
-  restart()
   start(scene_name)
   local finish = now() + seconds
   while now() < finish and not quitting() do
     act()
     wait(math.random(8) / 60)
   end
-  if quitting() then return end
+  if quitting() then return restart() end
   let_go()
   if find "Player" then recover() end
 end
