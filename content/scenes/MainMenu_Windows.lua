@@ -13,7 +13,7 @@ return title.scene {
     })),
     ui.group "MainWindow" {
       parts.appear(), parts.selection "ShowStart",
-      title.logo "Logo" { scale = 0.56, pos = { -550, 340 } },
+      title.logo "Logo" { scale = 0.5, pos = { -550, 335 } },
       parts.buttons "Buttons" {
         size = { 620, 700 }, pos = { -550, -150 },
         parts.window_button("ShowStart", "Start", { text = "Play", icon = "play_arrow", accent = theme.leaf }),

@@ -67,5 +67,4 @@ return SoundBank {
     blip({ 130, 48 }, 0.5), hiss({ 1800, 200 }, 0.7, { filter = "Low", gain = 1.5, decay = 5 }),
     grit(4200, 36, 1, { at = 0.3, gain = 0.45 }), synth.sparkle(8, 0.9, { at = 0.3, gain = 0.05 }),
   }),
-  prop("baby_spider", { volume = 0.28, synth.voice("ui", { 1000, 1400 }, 0.1), synth.voice("iia", { 1250, 1650, 1400 }, 0.2, { at = 0.13 }) }),
 }

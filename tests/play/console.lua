@@ -3,7 +3,7 @@ local console = include "lib/console"
 local run, hit = console.run, console.hit
 start "scenes/aunt.lua"
 wait(0.3)
-local game, player, webs = find("GameController").GameController, find "Player", find("WebController").WebController
+local game, player = find("GameController").GameController, find "Player"
 local function expect(state, open)
   assert(game.State == state and console.state().showConsole == open, game.State)
   assert(console.state().input == "")

@@ -1,5 +1,6 @@
 -- Tilda's tea quest in the workshop, talked through with each kind of device.
 local ui, steer = include "lib/ui", include "lib/steer"
+local hearing = include "lib/hearing"
 local talk
 
 -- Steps away from Tilda, and up to her again.
@@ -55,7 +56,7 @@ assert(talk.Line:find "heart of gold")
 typed()
 sounds()
 ui.press "a"
-assert(not table.concat(sounds()):find "jump")
+assert(not hearing.heard "jump")
 assert(tracked() == "Tea Time / Ring the bell", tracked())
 
 steer.follow { find("Tilda").position + vec(8, 0, -3), find("BellArch").position + vec(0, 0, 7) }

@@ -1,12 +1,12 @@
 -- The emote wheels with each kind of device, and every way that an emote can end.
 local ui, steer = include "lib/ui", include "lib/steer"
+local heard = include("lib/hearing").heard
 
 start "scenes/yard.lua"
 wait(0.3)
 local game, controller, player = find("GameController").GameController, find("EmoteController").EmoteController, steer.player()
 local screen = screen_size()
 
-local function heard(part) return table.concat(sounds(), " "):find(part) ~= nil end
 local function performing() return player.Animator.CurrentState end
 local function is_playing() return game.State == "Running" and steer.state() == "Walking" and not controller.OpenEmoteWheel end
 local function finish() wait_until(is_playing, 10, "the emote's end") end

@@ -1,14 +1,9 @@
 -- The main menu's flow: the notice, settings that take effect and last, the trailer, coming back, and quitting.
 local ui = include "lib/ui"
+local heard = include("lib/hearing").heard
 
 local function state() return find("MenuCanvas").CanvasManager.CurrentCanvas end
 local function settings() return find("SettingsController").SettingsController end
-local function heard(part)
-  for _, path in ipairs(sounds()) do
-    if path:find(part) then return true end
-  end
-end
-
 start "MainMenu"
 wait(0.5)
 assert(state() == "Splash" and heard "music/menu")

@@ -1,10 +1,10 @@
 -- The pause canvas beside the game controller: music, resuming from inside a page, the map, and the level's end.
 local ui = include "lib/ui"
+local heard = include("lib/hearing").heard
 
 start "Workshop"
 wait(0.5)
 local game = find("GameController").GameController
-local function heard(part) return table.concat(sounds(), " "):find(part) end
 
 sounds()
 ui.press "start"

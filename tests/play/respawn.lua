@@ -1,4 +1,5 @@
 -- Falling, drowning and embers each bring the player back behind a fade, with their own sound.
+local heard = include("lib/hearing").heard
 local game, player
 
 local function begin()
@@ -6,12 +7,6 @@ local function begin()
   game, player = find("GameController").GameController, find "Player"
   wait(1.2)
   sounds()
-end
-
-local function heard(path)
-  for _, sound in ipairs(sounds()) do
-    if sound == path then return true end
-  end
 end
 
 local function comes_back(direction, sound, jump_after)

@@ -1,5 +1,5 @@
 -- Keys steer the spider as the camera sees it, or like a tank; and it weighs on what it walks over.
-local steer, times_heard = include "lib/steer", include "lib/hearing"
+local steer, hearing = include "lib/steer", include "lib/hearing"
 
 start("scenes/yard.lua")
 wait(0.3)
@@ -24,7 +24,7 @@ key("W", true)
 assert(velocity_after(0.1):distance(vec(0, 0, 7)) < 0.2)
 sounds()
 wait(1)
-local steps = times_heard "step"
+local steps = hearing.counts().step
 assert(steps >= 5 and steps <= 12, steps .. " steps in a second")
 
 -- Straight from W to D, within one frame.

@@ -1,6 +1,6 @@
 -- Jumps between floor, wall and ceiling, and rides on platforms.
 local course, steer = include "lib/course", include "lib/steer"
-local times_heard = include "lib/hearing"
+local hearing = include "lib/hearing"
 
 course.start()
 local player = steer.player()
@@ -27,7 +27,7 @@ sounds() -- The villagers have landed too.
 local spot, facing = player.position, player.forward
 assert(math.abs(leap() - 4) < 0.3)
 assert(player.position:distance(spot) < 0.1 and player.forward:dot(facing) > 0.99)
-assert(times_heard "landing" == 1)
+assert(hearing.counts().landing == 1)
 
 -- From the floor to a wall.
 steer.place(course.at(-26, 0, -18), 90)
@@ -48,7 +48,7 @@ spawn(([[return object "Lid" { at = { %f, %f, %f }, layer = "Ground", BoxCollide
 sounds()
 steer.jump()
 wait(0.1)
-assert(steer.state() == "Walking" and times_heard "jump_not_possible" == 1)
+assert(steer.state() == "Walking" and hearing.counts().jump_not_possible == 1)
 
 -- It drops onto each platform, rests there without slipping, and walks about on it.
 for _, name in ipairs { "Turntable", "Ferry" } do

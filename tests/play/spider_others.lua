@@ -1,5 +1,5 @@
 -- Spiders that watch and follow the player, the turn toward a speaker, and the simple surface walker.
-local steer, times_heard = include "lib/steer", include "lib/hearing"
+local steer, hearing = include "lib/steer", include "lib/hearing"
 
 start("scenes/yard.lua")
 wait(0.3)
@@ -37,7 +37,7 @@ assert(baby.parent.name == "Wall" and math.abs(baby.position:distance(player.pos
 sounds()
 baby.BodyMovement.FollowTarget = spawn [[return object "Afar" { at = { -20, 90, -2 } }]]
 wait(0.5)
-assert(times_heard "wait_for_me" == 1)
+assert(hearing.counts().wait_for_me == 1)
 
 -- The simple walker drives along the floor, and clings to a wall.
 local walker = spawn [[return object "Walker" {

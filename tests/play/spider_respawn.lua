@@ -1,5 +1,5 @@
 -- Falls, water, kill surfaces and getting stuck all end on safe ground.
-local steer, times_heard = include "lib/steer", include "lib/hearing"
+local steer, hearing = include "lib/steer", include "lib/hearing"
 
 start("scenes/yard.lua")
 wait(0.3)
@@ -33,7 +33,7 @@ expect_respawn(HOME, 3)
 sounds()
 local dropped = drop_at(vec(50, 1, 0))
 local drowned = expect_respawn(HOME, 3)
-assert(drowned - dropped > 2 and times_heard "water_splash" == 1)
+assert(drowned - dropped > 2 and hearing.counts().water_splash == 1)
 
 spawn [[return object "Embers" {
   at = { -15, 2, 15 }, layer = "Ground", BoxCollider { size = { 6, 0.4, 6 } },

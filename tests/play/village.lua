@@ -1,5 +1,6 @@
 -- The workshop's villagers: talking, following, a daily round, and all that a conversation can do to the game.
 local ui, steer = include "lib/ui", include "lib/steer"
+local hearing = include "lib/hearing"
 
 start "Workshop"
 wait(0.3)
@@ -61,7 +62,7 @@ game:ResetPlayer()
 wait(1.2)
 assert(not find("Anton/Overhead/Prompt").active)
 
--- The babies join in single file. One that respawns leaves it, and the file closes up.
+-- The babies join in single file, and follow up a wall.
 local function collect(...)
   for _, name in ipairs { ... } do steer.walk_to(find(name), { within = 3 }) end
   wait(0.1)
@@ -84,6 +85,20 @@ assert(player.Animator.CurrentState == "Celebrate" and find("Opa").Animator.Curr
 assert(game.State == "Dialogue" and talk:QuestState "Workshop/Outing" == "Success")
 read_on()
 
+-- The player's respawn loses all three, and they can be fetched again.
+assert(file() == "Pip Pop Pup")
+game:ResetPlayer()
+wait(1.2)
+assert(file() == "" and talk:Variable "Workshop.Babies" == 0)
+for _, name in ipairs { "Pip", "Pop", "Pup" } do
+  assert(not find(name .. "/Company").NPC.IsFollowing and find(name).position:distance(player.position) > 20, name)
+end
+for place, name in ipairs { "Pip", "Pop", "Pup" } do find(name).BodyMovement:Respawn(village + vec(-2 - 6 * place, 0, -8), 0) end
+steer.place(village + vec(-2, 0, -6), 270)
+collect("Pip", "Pop", "Pup")
+assert(file() == "Pip Pop Pup", file())
+
+-- One that respawns by itself leaves the file, which closes up.
 find("Pop").BodyMovement:Respawn()
 assert(file() == "Pip Pup" and find("Pup").BodyMovement.FollowTarget.object.parent.name == "Pip")
 find("Pip"):Destroy()
@@ -111,7 +126,7 @@ assert(distance_in(1, bruna) > 2)
 -- Fritz knows the rest of the script functions.
 sounds()
 ask_fritz(1)
-assert(game.State ~= "Dialogue" and talk.Line:find "01:15.5" and table.concat(sounds()):find "race_start")
+assert(game.State ~= "Dialogue" and talk.Line:find "01:15.5" and hearing.heard "race_start")
 assert(player.Animator.CurrentState == "No")
 read_on()
 wait(1.6)

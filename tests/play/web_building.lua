@@ -1,5 +1,6 @@
 -- Anchors, bridges, fans, splits, quick builds and deletions, all by gamepad.
 local steer = include "lib/steer"
+local heard = include("lib/hearing").heard
 start "scenes/gap.lua"
 wait(0.5)
 local player, webs = steer.player(), find("WebController").WebController
@@ -11,7 +12,6 @@ local function built(threads, joints)
   local have = { #find_all "WebThread" - presets.threads, #find_all "WebJoint" - presets.joints }
   assert(have[1] == threads and have[2] == joints, have[1] .. " threads and " .. have[2] .. " joints")
 end
-local function heard(name) return table.concat(sounds(), " "):find(name) end
 local function newest(class) return find_all(class)[#find_all(class)] end
 
 press "b" -- With nothing to delete.

@@ -1,5 +1,5 @@
 -- The web that is held: swinging, pulling, and losing what it hangs on.
-local steer = include "lib/steer"
+local steer, hearing = include "lib/steer", include "lib/hearing"
 start "scenes/gap.lua"
 wait(0.5)
 local player, webs = steer.player(), find("WebController").WebController
@@ -49,9 +49,7 @@ sounds()
 trigger(1)
 wait_until(function() return not pot.alive end, 3, "the pot to break")
 assert(not webs.WebActive and find("Shard1").active)
-local smashes = 0
-for _, sound in ipairs(sounds()) do smashes = smashes + (sound:find("pot_break") and 1 or 0) end
-assert(smashes == 1)
+assert(hearing.counts().pot_break == 1)
 trigger(0)
 
 -- The preset net has held its crate all this time.

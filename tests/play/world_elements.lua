@@ -1,5 +1,5 @@
 -- Rising air, the rush of a fall, rockets, the mill, and the cutscene.
-local steer, haul = include "lib/steer", include "lib/haul"
+local steer, hearing = include "lib/steer", include "lib/hearing"
 start "Workshop"
 wait(0.5)
 local player, game = steer.player(), find("GameController").GameController
@@ -27,7 +27,7 @@ wait_until(function() return streaks.emitting end, 4, "the fall")
 steer.release()
 wait_until(function() return steer.state() == "Walking" end, 3, "the landing")
 wait(0.1)
-assert(not streaks.emitting and haul.heard().wind == 1)
+assert(not streaks.emitting and hearing.counts().wind == 1)
 
 local fireworks = find "Fireworks"
 fireworks:SetActive(true)
@@ -35,7 +35,7 @@ wait(0.1)
 local rocket = find_all("Rocket")[1].object
 wait(1.6)
 fireworks:SetActive(false)
-assert(rocket.position.y > 40 and not rocket.Rocket.isMoving and haul.heard().rocket_burst == 1)
+assert(rocket.position.y > 40 and not rocket.Rocket.isMoving and hearing.counts().rocket_burst == 1)
 wait(3)
 assert(not rocket.alive)
 

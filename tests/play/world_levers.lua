@@ -1,8 +1,8 @@
 -- Both levers, worked with webs and by pushing, and the doors that follow them.
-local steer, haul = include "lib/steer", include "lib/haul"
+local steer, haul, hearing = include "lib/steer", include "lib/haul", include "lib/hearing"
 start "Workshop"
 wait(0.5)
-assert(not haul.heard().switch_off, "the levers start in silence")
+assert(not hearing.counts().switch_off, "the levers start in silence")
 
 local function lever(name, class, grip)
   local switch = find(name)[class]
@@ -24,14 +24,14 @@ for _, it in ipairs { lever("Lever", "RotationLever", 5.1), lever("Slider", "Tra
     sounds()
     haul.pull(it.knob(), is(true), "the pull from " .. tostring(stand))
     wait_until(door_is "Open", 3, "the door to open")
-    local heard = haul.heard()
+    local heard = hearing.counts()
     assert(it.switch.Activated and leaf.position.y < -11.9)
     assert(heard.lever_move and heard.switch_on == 1 and heard.door_open == 1)
 
     steer.place(vec(it.x + 3, 0.5, -19), 180)
     haul.pull(it.knob(), is(false), "the pull back")
     wait_until(door_is "Closed", 3, "the door to close")
-    heard = haul.heard()
+    heard = hearing.counts()
     assert(not it.switch.Activated and math.abs(leaf.position.y) < 0.01 and heard.switch_off == 1 and heard.door_closed == 1)
   end
 
@@ -43,7 +43,7 @@ for _, it in ipairs { lever("Lever", "RotationLever", 5.1), lever("Slider", "Tra
   haul.pull(it.knob(), is(false), "the reversal")
   assert(it.door.state == "Closing" and leaf.position.y < -0.2 and leaf.position.y > -11)
   wait_until(door_is "Closed", 6, "the way back")
-  assert(not haul.heard().door_open)
+  assert(not hearing.counts().door_open)
 end
 
 -- The open doorway can be walked through.

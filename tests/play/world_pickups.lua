@@ -1,5 +1,5 @@
 -- Coins, a pot full of them, a collectible, checkpoints and the nursery.
-local steer, haul = include "lib/steer", include "lib/haul"
+local steer, haul, hearing = include "lib/steer", include "lib/haul", include "lib/hearing"
 start "Workshop"
 wait(0.5)
 local player = steer.player()
@@ -9,7 +9,7 @@ local function interact() key("E", true) wait() key("E", false) wait() end
 steer.place(vec(6, 0.5, -48), 90)
 steer.walk_to { 30, 0, -48 }
 wait(1.5)
-assert(coins() == 5 and haul.heard().coin == 5 and #find("CoinRow").children == 0, tostring(coins()))
+assert(coins() == 5 and hearing.counts().coin == 5 and #find("CoinRow").children == 0, tostring(coins()))
 
 local pot = find "CoinPot"
 steer.place(vec(18, 0.5, -52), 90)
@@ -43,11 +43,11 @@ assert(gem.interactionPrompt.active)
 interact()
 assert(not gem.item and not gem.interactionPrompt.active and find("Popup/Words/Message").Text.text == "Amethyst collected!")
 interact()
-assert(haul.heard().quest_accepted == 1)
+assert(hearing.counts().quest_accepted == 1)
 
 -- Walking by opens the second bud and closes the first; the coals send the spider back to it.
 steer.walk_to({ 54, 0, -54 }, { within = 3 })
-assert(haul.heard().checkpoint == 1 and find("FirstBud").MeshRenderer.enabled and not find("SecondBud").MeshRenderer.enabled)
+assert(hearing.counts().checkpoint == 1 and find("FirstBud").MeshRenderer.enabled and not find("SecondBud").MeshRenderer.enabled)
 steer.toward(vec(38, 0, -68) - player.position)
 wait_until(function() return game.State == "Respawn" end, 4, "the coals")
 steer.release()

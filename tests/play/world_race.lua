@@ -1,5 +1,5 @@
 -- The race between the towers: opened by its lever, lost by landing, won by swinging.
-local steer, haul = include "lib/steer", include "lib/haul"
+local steer, haul, hearing = include "lib/steer", include "lib/haul", include "lib/hearing"
 start "Workshop"
 wait(0.5)
 local player, game, race = steer.player(), find("GameController").GameController, find("Race").RaceController
@@ -31,7 +31,7 @@ assert(game.State == "Respawn" and variable "Race.Finished" == false and shown()
 wait_until(function() return game.State == "Running" end, 3, "the fade")
 wait(0.5)
 assert(player.position:distance(find("Race/Respawn").position) < 0.6 and race.state == "Active")
-assert(haul.heard().quest_progress_decrement == 1)
+assert(hearing.counts().quest_progress_decrement == 1)
 
 run_to_start()
 local started = now()
@@ -39,7 +39,7 @@ steer.jump()
 wait(0.3)
 pad("righttrigger", 1)
 wait_until(function() return race.state == "Active" end, 4, "the finish")
-local heard = haul.heard()
+local heard = hearing.counts()
 assert(variable "Race.Finished" == true and math.abs(variable "Race.TimePlayer" - (now() - started)) < 0.05)
 assert(heard.quest_complete == 1 and heard.quest_progress_increment == 3 and shown() == "o..")
 haul.let_go()

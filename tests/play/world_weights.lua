@@ -1,5 +1,5 @@
 -- A crate on the plate, the gate's rope, and things that float.
-local steer, haul = include "lib/steer", include "lib/haul"
+local steer, haul, hearing = include "lib/steer", include "lib/haul", include "lib/hearing"
 start "Workshop"
 wait(0.5)
 local player = steer.player()
@@ -17,7 +17,7 @@ haul.pull(crate.position, function() return crate.position.z < -30 end, "the cra
 wait(1.5)
 sounds()
 steer.follow { { 69, 0, -40 }, { 69, 0, -24 }, { 60, 0, -21 }, { 60, 0, -8 } }
-assert(button.Activated and door.state == "Open" and not haul.heard().plate_up, tostring(crate.position))
+assert(button.Activated and door.state == "Open" and not hearing.counts().plate_up, tostring(crate.position))
 
 -- The gate rises with its rope, stays up, and comes down when the weight is pulled back.
 local gate, weight = find("RopeGate").WoodenGate.gate.object, find "Tackle/Weight"
@@ -27,7 +27,7 @@ haul.shoot_at(weight.position - vec(0, 2, 0))
 steer.walk_to { 78, 0, -48 }
 haul.let_go()
 wait(2)
-assert(gate.position.y > 6 and find("RopeGate").TranslationLever.Activated and haul.heard().gate_move, tostring(gate.position.y))
+assert(gate.position.y > 6 and find("RopeGate").TranslationLever.Activated and hearing.counts().gate_move, tostring(gate.position.y))
 steer.follow({ { 73, 0, -40 }, { 75, 0, -22 }, { 78, 0, -18 }, { 78, 0, -6 } }, { seconds = 5 })
 haul.pull(weight.position - vec(0, 2, 0), function() return gate.position.y < 3 end, "the gate to sink")
 
@@ -49,4 +49,4 @@ assert(player.parent.name == "Deck" and player.position.y > SEA + 0.3 and deck.u
 sounds()
 local flotsam = spawn [[return import("prefabs/props").crate "Flotsam" { at = { 50, 6, -185 }, rotation = { 30, 0, 50 } }]]
 wait(5)
-assert(math.abs(flotsam.position.y - SEA) < 1 and haul.heard().splash == 1, tostring(flotsam.position))
+assert(math.abs(flotsam.position.y - SEA) < 1 and hearing.counts().splash == 1, tostring(flotsam.position))

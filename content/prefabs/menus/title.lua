@@ -60,7 +60,7 @@ title.credits = {
   title = "Credits", icon = "favorite", color = theme.berry, size = { 1400, 780 },
   body = {
     ui.column "Credits" {
-      spacing = 4, padding = { 50, 0 },
+      spacing = 8, padding = { 50, 24 },
       credit("Spun by hand", { text = "Every island, creature, sound and tune was made for this game." }),
       credit("Letters and instruments", {
         raw = "Quicksand (Andrew Paglinawan, OFL 1.1)<br>Material Icons (Google, Apache 2.0)<br>TimGM6mb (Tim Brechbill, GPL 2)",

@@ -59,12 +59,13 @@ return {
   ui.canvas "SparePanel" { order = 50, active = false, spares },
   ui.canvas "ControlPanel" {
     order = 50, active = false,
+    ui.veil "Veil" {},
     ui.card "Card" {
       size = { 1400, 660 }, pos = { 0, 150 }, ui.pop_in(), ui.across { padding = 28 },
       controls, samples,
     },
-    ui.joystick "ThumbStick" { anchor = "bottom_left", pos = { 300, 180 }, icon = "web" },
-    ui.touch_button "Hop" { anchor = "bottom_right", pos = { -300, 180 }, icon = "upgrade", on_down = says "Hop" },
+    ui.joystick "ThumbStick" { anchor = "bottom", pos = { -270, 180 }, icon = "web" },
+    ui.touch_button "Hop" { anchor = "bottom", pos = { 270, 180 }, icon = "upgrade", on_down = says "Hop" },
     ui.hint "Hide" { anchor = "bottom", pos = { 0, 140 }, action = "UI/Back", raw = "Back" },
   },
 }

@@ -6,11 +6,6 @@ float MoveTowards(float from, float to, float maxDistance) {
   return std::abs(to - from) <= maxDistance ? to : from + std::copysign(maxDistance, to - from);
 }
 
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance) {
-  const float distance = glm::distance(from, to);
-  return distance <= maxDistance || distance == 0 ? to : from + (to - from) * (maxDistance / distance);
-}
-
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) {
   const Vec3 unit = Normalized(normal);
   return v - unit * glm::dot(v, unit);
@@ -23,10 +18,6 @@ float Angle(Vec3 a, Vec3 b) { return std::atan2(glm::length(glm::cross(a, b)), g
 float Angle(Quat a, Quat b) {
   const float cosine = std::abs(glm::dot(a, b));
   return cosine > 0.999999f ? 0 : 2 * std::acos(cosine) * kRadToDeg;
-}
-
-float SignedAngle(Vec3 a, Vec3 b, Vec3 axis) {
-  return glm::dot(axis, glm::cross(a, b)) < 0 ? -Angle(a, b) : Angle(a, b);
 }
 
 Quat AngleAxis(float degrees, Vec3 axis) {

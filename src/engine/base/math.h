@@ -67,14 +67,11 @@ bool IsFinite(const glm::vec<N, float>& v) {
 inline bool IsFinite(const Quat& q) { return IsFinite(Vec4(q.x, q.y, q.z, q.w)); }
 
 float MoveTowards(float from, float to, float maxDistance);
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance);
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal);
 /// The shortest way from one angle to another, in -180..180.
 float DeltaAngle(float from, float to);
 float Angle(Vec3 a, Vec3 b);
 float Angle(Quat a, Quat b);
-/// Negative when `axis` sees the turn from `a` to `b` as a negative rotation.
-float SignedAngle(Vec3 a, Vec3 b, Vec3 axis);
 
 /// A zero axis gives no rotation.
 Quat AngleAxis(float degrees, Vec3 axis);

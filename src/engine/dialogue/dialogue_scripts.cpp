@@ -1,5 +1,7 @@
 #include "engine/dialogue/dialogue_scripts.h"
 
+#include <fmt/format.h>
+
 #include "engine/script/sandbox.h"
 
 namespace Engine {

@@ -14,7 +14,6 @@ void DialogueSystem::Describe(Type<DialogueSystem>& type) {
   using Name = const std::string&;
   type.Field("books", &Self::Books, &Self::AddBooks)
       .Property("IsConversationActive", &Self::IsConversationActive)
-      .Property("ConversationTitle", &Self::ConversationTitle)
       .Property("Speaker", [](Self& self) { return self.line_.speakerName; })
       .Property("Line", [](Self& self) { return self.line_.text; })
       .Property("Responses", &Self::Responses)
@@ -188,8 +187,6 @@ void DialogueSystem::StopConversation() {
   responses_.clear();
   conversationEnded.Raise(runner->Source().title);
 }
-
-std::string DialogueSystem::ConversationTitle() const { return runner_ ? runner_->Source().title : ""; }
 
 Transform* DialogueSystem::Conversant() const { return conversant_; }
 

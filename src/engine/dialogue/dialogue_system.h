@@ -82,8 +82,6 @@ class DialogueSystem : public Service {
   void StopConversation();
 
   bool IsConversationActive() const { return runner_ != nullptr; }
-  /// The title of the running conversation, or empty.
-  std::string ConversationTitle() const;
   /// Who the player is talking to. Both are null between conversations.
   Transform* Conversant() const;
   const Actor* ConversantActor() const { return conversantActor_; }

@@ -21,6 +21,7 @@ const Quest* QuestLog::Find(std::string_view name) const {
 
 std::vector<std::string> QuestLog::Names() const {
   std::vector<std::string> names;
+  names.reserve(quests_.size());
   for (const Progress& progress : quests_) names.push_back(progress.quest->name);
   return names;
 }

@@ -27,6 +27,7 @@ void QuestTrackerPanel::Describe(Type<QuestTrackerPanel>& type) {
 
 std::vector<std::string> QuestTrackerPanel::Lines() const {
   std::vector<std::string> texts;
+  texts.reserve(lines_.size());
   for (const auto& line : lines_) texts.push_back(LabelOf(*line).GetText());
   return texts;
 }

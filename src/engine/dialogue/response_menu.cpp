@@ -1,5 +1,7 @@
 #include "engine/dialogue/response_menu.h"
 
+#include <fmt/format.h>
+
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"

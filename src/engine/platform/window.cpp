@@ -29,9 +29,7 @@ void Window::Describe(Type<Window>& type) {
       .Property("RenderSize", &Window::RenderSize)
       .Property("Fullscreen", &Window::Fullscreen, &Window::SetFullscreen)
       .Property("VSync", &Window::VSync, &Window::SetVSync)
-      .Property("TargetFrameRate", &Window::TargetFrameRate, &Window::SetTargetFrameRate)
-      .Property("CursorVisible", &Window::CursorVisible)
-      .Property("CursorLocked", &Window::CursorLocked);
+      .Property("TargetFrameRate", &Window::TargetFrameRate, &Window::SetTargetFrameRate);
 }
 
 Window::Window()
@@ -163,16 +161,6 @@ void Window::FitToResolution() {
 void Window::SetVSync(bool on) {
   vSync_ = on;
   if (!offscreen_) SDL_GL_SetSwapInterval(on ? 1 : 0);
-}
-
-void Window::SetCursorVisible(bool visible) {
-  cursorVisible_ = visible;
-  if (!offscreen_) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
-}
-
-void Window::SetCursorLocked(bool locked) {
-  cursorLocked_ = locked;
-  if (!offscreen_) SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
 }
 
 }  // namespace Engine

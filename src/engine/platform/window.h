@@ -62,12 +62,6 @@ class Window : public Service {
   /// 0 or less follows the display.
   void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
 
-  bool CursorVisible() const { return cursorVisible_; }
-  void SetCursorVisible(bool visible);
-  bool CursorLocked() const { return cursorLocked_; }
-  /// A locked cursor is hidden and only reports how it moves.
-  void SetCursorLocked(bool locked);
-
  private:
   void Close();
   void FitToResolution();
@@ -81,8 +75,6 @@ class Window : public Service {
   bool fullscreen_ = false;
   bool vSync_ = false;
   int targetFrameRate_ = 0;
-  bool cursorVisible_ = true;
-  bool cursorLocked_ = false;
   double nextFrameAt_ = 0;
 };
 

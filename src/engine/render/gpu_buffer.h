@@ -21,8 +21,6 @@ class GpuBuffer : public Asset {
   GpuBuffer(Kind kind, int count, int stride) : kind_(kind), count_(count), stride_(stride) {}
 
   int Count() const { return count_; }
-  /// Bytes in a record.
-  int Stride() const { return stride_; }
   size_t HeaderSize() const { return kind_ == Kind::Append ? sizeof(uint32_t) : 0; }
   size_t ByteSize() const { return HeaderSize() + static_cast<size_t>(count_) * stride_; }
 
@@ -39,7 +37,7 @@ class GpuBuffer : public Asset {
 
   Kind kind_;
   int count_;
-  int stride_;
+  int stride_;  ///< Bytes in a record.
   mutable std::vector<std::byte> pendingData_;
   mutable std::optional<uint32_t> pendingCounter_;
 };

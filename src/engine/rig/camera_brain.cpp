@@ -55,11 +55,11 @@ void CameraBrain::AfterFrame() {
     Update(ignoreTimeScale ? Time::UnscaledDelta() : Time::Delta());
   } else if (live_.Get() != ActiveVirtualCamera()) {
     Update(0);  // A cut can't wait for a step: the game may be paused.
-  } else if (live_ && !blend_) {
+  } else if (live_ && shown_ && !blend_) {
     // The lens is eased frame by frame, and isn't smoothed as a pose is.
     shown_->fieldOfView = live_->fieldOfView;
     shown_->orthographicSize = live_->orthographicSize;
-    ShowLens();
+    ShowLens(*shown_);
   }
 }
 
@@ -85,14 +85,14 @@ void CameraBrain::Update(float seconds) {
   shown_ = state;
   GetTransform().SetPositionAndRotation(state.position, state.rotation);
   if (changed && !blend_) GetTransform().SkipSmoothing();
-  ShowLens();
+  ShowLens(state);
 }
 
-void CameraBrain::ShowLens() {
+void CameraBrain::ShowLens(const CameraState& state) {
   Camera* camera = Owner().Get<Camera>();
   if (!camera) return;
-  camera->fieldOfView = shown_->fieldOfView;
-  camera->orthographicSize = shown_->orthographicSize;
+  camera->fieldOfView = state.fieldOfView;
+  camera->orthographicSize = state.orthographicSize;
 }
 
 }  // namespace Engine

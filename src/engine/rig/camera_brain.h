@@ -50,7 +50,7 @@ class CameraBrain : public Component {
   void AfterStep();
   void AfterFrame();
   void Update(float seconds);
-  void ShowLens();
+  void ShowLens(const CameraState& state);
 
   Ref<VirtualCamera> live_;
   std::optional<CameraState> shown_;

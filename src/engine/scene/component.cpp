@@ -1,5 +1,7 @@
 #include "engine/scene/component.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/callback_list.h"
 #include "engine/scene/sequence_runner.h"
 #include "engine/scene/type.h"

@@ -16,9 +16,6 @@
 
 namespace Engine {
 
-template <class T>
-const TypeInfo& TypeOf();
-
 void ReadValue(const Value& value, bool& out);
 void ReadValue(const Value& value, float& out);
 void ReadValue(const Value& value, double& out);

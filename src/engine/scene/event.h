@@ -68,7 +68,7 @@ class Event : public EventBase {
   /// callable, and may leave out the arguments.
   template <class Owner, class Listener>
   void Add(Owner* owner, Listener callback) {
-    AddListener(owner, [owner, callback](void* packed) mutable {
+    AddListener(owner, [=](void* packed) mutable {
       std::apply(
           [&]([[maybe_unused]] Args&... args) {
             if constexpr (std::is_member_function_pointer_v<Listener>) {
@@ -100,10 +100,8 @@ class Event : public EventBase {
   template <class T>
   static void Append(std::vector<Value>& values, [[maybe_unused]] const T& argument) {
     if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_constructible_v<Value, const T&> ||
-                  std::is_convertible_v<const T&, std::string_view>) {
-      values.push_back(Engine::ToValue(argument));
-    } else if constexpr (std::is_convertible_v<T, const Object*> ||
-                         std::is_convertible_v<T*, const Object*>) {
+                  std::is_convertible_v<const T&, std::string_view> ||
+                  std::is_convertible_v<T, const Object*> || std::is_convertible_v<T*, const Object*>) {
       values.push_back(Engine::ToValue(argument));
     }
   }

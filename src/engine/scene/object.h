@@ -17,7 +17,7 @@ class Object {
   Object();
   /// A copy is another object: handles to the original don't point at it.
   Object(const Object&) : Object() {}
-  Object& operator=(const Object&) { return *this; }
+  Object& operator=(const Object&) { return *this; }  // NOLINT(*-self-assignment): it copies nothing.
   virtual ~Object();
 
   /// Throws for a class that is neither registered nor was ever added to a scene object.

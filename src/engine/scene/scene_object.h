@@ -14,9 +14,6 @@ namespace Engine {
 /// Whether a search goes into inactive objects. Disabled components are found either way.
 enum class Search { Active, All };
 
-template <class T>
-const TypeInfo& TypeOf();
-
 /// A node of the scene's tree. It owns its components and its children. `World::Create` makes one.
 class SceneObject final : public Object {
  public:

@@ -9,18 +9,15 @@ namespace Engine {
 
 /// What a sequence can `co_await`, besides another sequence.
 struct Wait {
-  enum class For { ScaledTime, RealTime, PhysicsStep };
+  enum class For { ScaledTime, RealTime };
 
   For what = For::RealTime;
   double seconds = 0;
 };
 
 inline Wait NextFrame() { return {}; }
-/// Until the end of the next physics step.
-inline Wait NextPhysicsStep() { return {Wait::For::PhysicsStep}; }
 /// Scaled time: it doesn't pass while the game is paused. Always at least until the next frame.
 inline Wait Seconds(float seconds) { return {Wait::For::ScaledTime, seconds}; }
-inline Wait RealSeconds(float seconds) { return {Wait::For::RealTime, seconds}; }
 
 /// An operation that spans frames, written as a coroutine and run by `Component::StartSequence`.
 /// Make it a method that takes its parameters by value: references and a lambda's captures don't last.

@@ -42,13 +42,6 @@ void SequenceRunner::ResumeAfterFrame() {
   }
 }
 
-void SequenceRunner::ResumeAfterStep() {
-  for (size_t i = 0, count = entries_.size(); i < count; ++i) {
-    Entry& entry = *entries_[i];
-    if (entry.owner && entry.progress.wait.what == Wait::For::PhysicsStep) Resume(entry);
-  }
-}
-
 void SequenceRunner::Sweep() {
   std::erase_if(entries_, [](const auto& entry) { return !entry->owner; });
 }
@@ -68,7 +61,7 @@ void SequenceRunner::Resume(Entry& entry) {
 bool SequenceRunner::IsDue(const Entry& entry) {
   constexpr double kRounding = 1e-6;  // Six frames of 1/60 s must make 0.1 s.
   const Wait& wait = entry.progress.wait;
-  return entry.owner && wait.what != Wait::For::PhysicsStep && entry.waitingSinceFrame < Time::FrameCount() &&
+  return entry.owner && entry.waitingSinceFrame < Time::FrameCount() &&
          ClockFor(wait) + kRounding >= entry.wakeTime;
 }
 

@@ -16,7 +16,6 @@ class SequenceRunner {
   bool IsRunning(SequenceId id) const;
 
   void ResumeAfterFrame();
-  void ResumeAfterStep();
   /// Frees those that have ended. No sequence may be on the call stack.
   void Sweep();
 

@@ -73,4 +73,8 @@ class TypeInfo {
   uint8_t callbacks = 0;          ///< The `Callback` bits that a component overrides.
 };
 
+/// Defined in `type.h`.
+template <class T>
+const TypeInfo& TypeOf();
+
 }  // namespace Engine

@@ -50,7 +50,6 @@ World::~World() {
 
 void World::RunFrame(float seconds, bool draw) {
   Time::State& time = Time::state_;
-  drawing_ = draw;
   ++time.frames;
   time.unscaledDelta = std::clamp(seconds, 0.0f, kLongestFrame);
   time.unscaledNow += time.unscaledDelta;
@@ -72,9 +71,7 @@ void World::RunFrame(float seconds, bool draw) {
 }
 
 void World::Draw() {
-  drawing_ = true;
   for (const Phase phase : {Phase::Draw, Phase::Overlay, Phase::Present}) At(phase).Raise();
-  drawing_ = false;
 }
 
 void World::RunGui() { Visit(Callback::Gui, &Component::OnGui); }
@@ -91,7 +88,6 @@ void World::RunPhysicsSteps() {
     time.inStep = true;
     Visit(Callback::PhysicsStep, &Component::OnPhysicsStep);
     At(Phase::Physics).Raise();
-    sequences_->ResumeAfterStep();
     At(Phase::AfterPhysics).Raise();
     time.inStep = false;
   }

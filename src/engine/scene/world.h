@@ -66,8 +66,6 @@ class World {
   void RunFrame(float seconds, bool draw = false);
   /// Draws the world as it is, without advancing it.
   void Draw();
-  /// Whether the frame under way will be drawn.
-  bool IsDrawing() const { return drawing_; }
   Event<>& At(Phase phase) { return phases_[static_cast<size_t>(phase)]; }
   /// Calls `OnGui` of the running components.
   void RunGui();
@@ -94,7 +92,6 @@ class World {
   const std::vector<Transform*>& Roots() const { return roots_; }
   /// The first object of this name in tree order; "A/B" is the child B of an object A.
   SceneObject* Find(std::string_view name, Search search = Search::Active) const;
-  SceneObject* FindWithTag(std::string_view tag) const;
   Component* FindComponent(const SceneObject::ComponentTest& test, Search search) const;
   template <class T>
   T* FindFirst(Search search = Search::Active) const {
@@ -164,7 +161,6 @@ class World {
   std::string sceneName_;
   std::string pendingScene_;
   double unsteppedTime_ = 0;
-  bool drawing_ = false;
   bool quitting_ = false;
 };
 

@@ -65,11 +65,6 @@ SceneObject* World::Find(std::string_view name, Search search) const {
   return found;
 }
 
-SceneObject* World::FindWithTag(std::string_view tag) const {
-  Component* found = FindComponent([tag](Component& c) { return c.Owner().HasTag(tag); }, Search::Active);
-  return found ? &found->Owner() : nullptr;
-}
-
 Component* World::FindComponent(const SceneObject::ComponentTest& test, Search search) const {
   for (Transform* root : roots_) {
     if (search == Search::Active && !root->Owner().IsActive()) continue;

@@ -22,15 +22,6 @@ void Sandbox::SetGlobal(const std::string& name, const Value& value) {
   });
 }
 
-Value Sandbox::Global(const std::string& name) {
-  Value value;
-  state_->Protect([&](lua_State* lua) {
-    lua_getglobal(lua, name.c_str());
-    value = state_->Read(-1);
-  });
-  return value;
-}
-
 void Sandbox::AllowImports(const std::string& functionName, const std::filesystem::path& folder) {
   state_->Protect([&](lua_State* lua) {
     state_->PushImporter(folder);

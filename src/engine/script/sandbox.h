@@ -33,7 +33,6 @@ class Sandbox {
   Value Run(std::string_view code, const std::string& chunkName) { return Compile(code, chunkName)({}); }
 
   void SetGlobal(const std::string& name, const Value& value);
-  Value Global(const std::string& name);
   /// Defines a global function that returns what a Lua file of this folder returns.
   void AllowImports(const std::string& functionName, const std::filesystem::path& folder);
 

@@ -136,10 +136,6 @@ void KeyValueFile::Set(std::string_view key, Item item) {
   ScheduleWrite();
 }
 
-void KeyValueFile::Erase(std::string_view key) {
-  if (items_.erase(std::string(key)) > 0) ScheduleWrite();
-}
-
 void KeyValueFile::ScheduleWrite() {
   if (path_.empty()) return;
   {

@@ -25,7 +25,6 @@ class KeyValueFile {
 
   const Item* Find(std::string_view key) const;
   void Set(std::string_view key, Item item);
-  void Erase(std::string_view key);
 
   struct Parsed {
     Items items;

@@ -1,5 +1,7 @@
 #include "engine/storage/stores.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 
 #include "engine/scene/type.h"

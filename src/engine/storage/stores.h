@@ -13,7 +13,6 @@ namespace Engine {
 class Store : public Service {
  public:
   bool Has(std::string_view key) const { return file_.Find(key) != nullptr; }
-  void Erase(std::string_view key) { file_.Erase(key); }
 
   /// `fallback` stands in for a value that is missing, of another type, or outside what a `T` holds.
   template <class T>

@@ -20,7 +20,6 @@ class EventSystem : public Component {
   SceneObject* Selected() const { return selected_; }
   /// Null clears the selection. Ignored while it is being changed already.
   void SetSelected(SceneObject* object);
-  bool AlreadySelecting() const { return selecting_; }
 
  private:
   void OnEnable() override;

@@ -1,5 +1,7 @@
 #include "engine/ui/gui.h"
 
+#include <fmt/format.h>
+
 #include <imgui.h>
 
 #include "engine/input/input.h"

@@ -45,7 +45,7 @@ void Painter::PaintTree(const SceneObject& object) {
 
 void Painter::Clip(const Rect& pixels) {
   Rect clip{{pixels.min.x, screenSize_->y - pixels.max.y}, {pixels.max.x, screenSize_->y - pixels.min.y}};
-  if (const auto& outer = state_.scissor) clip = clip.Overlap({{outer->x, outer->y}, {outer->z, outer->w}});
+  if (const auto outer = state_.scissor) clip = clip.Overlap({{outer->x, outer->y}, {outer->z, outer->w}});
   state_.scissor = Vec4(clip.min, glm::max(clip.min, clip.max));
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/performance_overlay.h"
 
+#include <fmt/format.h>
+
 #include <numeric>
 
 #include "engine/render/renderer.h"

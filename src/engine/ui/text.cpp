@@ -30,8 +30,7 @@ void Text::Describe(Type<Text>& type) {
       .Field("outlineColor", &Text::outlineColor)
       .Field("shadowColor", &Text::shadowColor)
       .Field("shadowOffset", &Text::shadowOffset)
-      .Property("FittedScale", &Text::FittedScale)
-      .Property("Overflows", &Text::Overflows);
+      .Property("FittedScale", &Text::FittedScale);
 }
 
 void Text::SetText(std::string text) {

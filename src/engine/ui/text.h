@@ -19,7 +19,6 @@ class Text : public Graphic, public LayoutContent {
   int LetterCount();
   /// The share of `fontSize` at which it fits its rectangle; below `minScale` it overflows.
   float FittedScale();
-  bool Overflows() { return FittedScale() < minScale; }
 
   float ContentWidth() override;
   float ContentHeight(float width) override;

@@ -1,5 +1,7 @@
 #include "game/input/drag_area.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/type.h"
 #include "engine/ui/screen.h"
 #include "game/input/mobile_controls.h"

@@ -1,4 +1,6 @@
 #include "engine/platform/window.h"
+
+#include <fmt/format.h>
 #include "engine/render/quality.h"
 #include "engine/scene/type.h"
 #include "engine/ui/dropdown.h"

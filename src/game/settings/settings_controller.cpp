@@ -1,5 +1,7 @@
 #include "game/settings/settings_controller.h"
 
+#include <fmt/format.h>
+
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/localization.h"
 #include "engine/platform/window.h"

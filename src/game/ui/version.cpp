@@ -1,4 +1,6 @@
 #include "engine/base/paths.h"
+
+#include <fmt/format.h>
 #include "engine/scene/type.h"
 #include "engine/ui/text.h"
 #include "game/core/script.h"

@@ -1,5 +1,7 @@
 #include "game/wardrobe/pickers.h"
 
+#include <fmt/format.h>
+
 #include "engine/dialogue/localized_text.h"
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"

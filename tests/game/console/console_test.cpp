@@ -1,7 +1,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/text.h"
 #include "game/console/debug_command.h"
-#include "game/console/debugging_aids.h"
 #include "tests/support/world_test.h"
 
 namespace Scripts {

@@ -21,14 +21,4 @@ function haul.pull(point, done, what)
   haul.let_go()
 end
 
---- The last words of the sounds started since they were last asked for, with their counts.
-function haul.heard()
-  local counts = {}
-  for _, path in ipairs(sounds()) do
-    local name = path:match "[^/]+$"
-    counts[name] = (counts[name] or 0) + 1
-  end
-  return counts
-end
-
 return haul

@@ -1,8 +1,17 @@
---- How often a spider's sound was started since sounds were last asked for.
-return function(event)
-  local count = 0
+-- What was started since sounds were last asked for. Each call forgets what it has heard.
+local hearing = {}
+
+--- Whether the path of any sound holds `part`.
+function hearing.heard(part) return table.concat(sounds(), " "):find(part, 1, true) ~= nil end
+
+--- How often each sound was started, by the last word of its path.
+function hearing.counts()
+  local counts = {}
   for _, path in ipairs(sounds()) do
-    if path == "event:/character/spider/" .. event then count = count + 1 end
+    local name = path:match "[^/]+$"
+    counts[name] = (counts[name] or 0) + 1
   end
-  return count
+  return counts
 end
+
+return hearing

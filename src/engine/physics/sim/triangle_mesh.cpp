@@ -85,6 +85,7 @@ std::vector<btVector3> TriangleMesh::Outline() const {
     outermost.insert(static_cast<size_t>(farthest - vertices_.begin()));
   }
   std::vector<btVector3> outline;
+  outline.reserve(outermost.size());
   for (const size_t index : outermost) outline.push_back(vertices_[index]);
   return outline;
 }

@@ -1,7 +1,8 @@
 -- The way through the Twilight Temple, with every quest. It calls `view(name)` wherever there is something to see.
 local steer, ui = include "lib/steer", include "lib/ui"
+local heard = include("lib/hearing").heard
 
-local COURT, FLOOR, SUMMIT, MIDDLE = 10, 13, 69, 44
+local FLOOR, SUMMIT, MIDDLE = 13, 69, 44
 local GEMS = "Demo0.3/Level2/ProtectGems"
 local view
 
@@ -12,12 +13,6 @@ local function inside(x, z, height) return { x, FLOOR + (height or 0), MIDDLE + 
 
 local function expect(quest, state)
   wait_until(function() return story():QuestState(quest) == state end, 5, quest .. " to be " .. state)
-end
-
-local function heard(path)
-  for _, one in ipairs(sounds()) do
-    if one == path then return true end
-  end
 end
 
 --- Through points { x, z } of the terrain.
