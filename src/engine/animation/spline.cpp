@@ -22,6 +22,7 @@ void Spline::Describe(Type<Spline>& type) {
 
 std::vector<Vec3> Spline::WorldPoints() const {
   std::vector<Vec3> result;
+  result.reserve(points.size());
   for (const Vec3& point : points) result.push_back(GetTransform().PointToWorld(point));
   return result;
 }

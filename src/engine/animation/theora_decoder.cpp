@@ -1,6 +1,6 @@
 #include <theora/theoradec.h>
 
-#include <cstring>
+#include <algorithm>
 #include <utility>
 
 #include "engine/animation/theora.h"
@@ -56,7 +56,7 @@ VideoDecoder::VideoDecoder(std::string bytes) : state_(std::make_unique<State>()
   State& s = *state_;
   const auto size = static_cast<long>(bytes.size());
   if (char* buffer = size > 0 ? ogg_sync_buffer(&s.sync, size) : nullptr) {
-    std::memcpy(buffer, bytes.data(), bytes.size());
+    std::ranges::copy(bytes, buffer);
     ogg_sync_wrote(&s.sync, size);
   }
   for (int header = 0; header < 3; ++header) {

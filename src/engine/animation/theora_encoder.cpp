@@ -55,7 +55,7 @@ void VideoEncoder::AddFrame(std::span<const uint8_t> pixels) {
     const int r = pixels[i * 4], g = pixels[i * 4 + 1], b = pixels[i * 4 + 2];
     luma[i] = static_cast<uint8_t>(16 + (66 * r + 129 * g + 25 * b + 128) / 256);
     const int x = static_cast<int>(i) % size.x, y = static_cast<int>(i) / size.x;
-    const auto chroma = static_cast<size_t>(y / 2 * half.x + x / 2);
+    const size_t chroma = static_cast<size_t>(y / 2) * half.x + x / 2;
     blue[chroma] = static_cast<uint8_t>(128 + (-38 * r - 74 * g + 112 * b) / 256);
     red[chroma] = static_cast<uint8_t>(128 + (112 * r - 94 * g - 18 * b) / 256);
   }

@@ -113,6 +113,7 @@ class CylinderMesh : public SweptModel {
     if (r > 0) places.insert(places.end(), {{upper - r * 0.3f, half - r * 0.3f}, {upper - r, half}});
     places.insert(places.end(), {{upper - r, half}, {0, half}});
     std::vector<ProfilePoint> profile;
+    profile.reserve(places.size());
     for (Vec2 place : places) profile.push_back({place});
     return MakeLathe(profile, CrossSection(16), 1);
   }

@@ -38,7 +38,9 @@ void Material::Describe(Type<Material>& type) {
           [](Material& self, Color color) { self.SetColor("_ColorShadow", color); })
       .Field(
           "texture", [](Material& self) { return self.GetTexture("_MainTex"); },
-          [](Material& self, std::shared_ptr<Texture> texture) { self.SetTexture("_MainTex", texture); })
+          [](Material& self, const std::shared_ptr<Texture>& texture) {
+            self.SetTexture("_MainTex", texture);
+          })
       .Field(
           "properties", [](Material&) { return Table(); },
           [](Material& self, const std::map<std::string, Value>& values) {

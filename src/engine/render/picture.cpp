@@ -157,7 +157,7 @@ const std::vector<uint8_t>& Picture::Pixels() const {
     color += borderColor.WithAlpha(1).ToVec4() * (rim * borderColor.a * (1 - color.a));
     color = Vec4(color.a > 0 ? Vec3(color) / color.a : blank, color.a);
     for (int channel = 0; channel < 4; ++channel) {
-      pixels_.push_back(static_cast<uint8_t>(Clamp01(color[channel]) * 255 + 0.5f));
+      pixels_.push_back(static_cast<uint8_t>(std::lround(Clamp01(color[channel]) * 255)));
     }
   }
   return pixels_;

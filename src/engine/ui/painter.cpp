@@ -16,7 +16,7 @@ constexpr float kItalicSlant = 0.2f;
 }  // namespace
 
 Painter::Painter(Batch& batch, const BatchState& state, std::optional<Vec2> screenSize)
-    : batch_(batch), state_(state), screenSize_(screenSize) {}
+    : batch_(batch), state_(state), screenSize_(std::move(screenSize)) {}
 
 void Painter::PaintTree(const SceneObject& object) {
   const auto* group = object.Get<CanvasGroup>();

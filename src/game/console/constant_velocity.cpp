@@ -10,14 +10,21 @@ class ConstantVelocity : public Component {
   static void Describe(Type<ConstantVelocity>& type);
 
   Vec3 constantVelocity{0};
-  ENGINE_TYPE(ConstantVelocity);
 
-  void ConstantVelocity::Describe(Type<ConstantVelocity>& type) {
-    type.Field("constantVelocity", &ConstantVelocity::constantVelocity);
-  }
+ private:
+  void OnStart() override;
+  void OnPhysicsStep() override;
 
-  void ConstantVelocity::OnStart() { rb_ = Owner().Get<Rigidbody>(); }
+  Ref<Rigidbody> rb_;
+};
+ENGINE_TYPE(ConstantVelocity);
 
-  void ConstantVelocity::OnPhysicsStep() { rb_->SetVelocity(constantVelocity); }
+void ConstantVelocity::Describe(Type<ConstantVelocity>& type) {
+  type.Field("constantVelocity", &ConstantVelocity::constantVelocity);
+}
+
+void ConstantVelocity::OnStart() { rb_ = Owner().Get<Rigidbody>(); }
+
+void ConstantVelocity::OnPhysicsStep() { rb_->SetVelocity(constantVelocity); }
 
 }  // namespace Scripts::Debugging

@@ -13,9 +13,11 @@ class PlainToggle : public ToggleWidget {
   bool Read() const override { return (TheSettings().*Getter)(); }
 };
 
+// NOLINTBEGIN(bugprone-macro-parentheses): a class name can't stand in parentheses.
 #define SETTING_TOGGLE(Class, Getter, Setter)                                                    \
   class Class : public PlainToggle<&SettingsController::Getter, &SettingsController::Setter> {}; \
   ENGINE_TYPE(Class)
+// NOLINTEND(bugprone-macro-parentheses)
 
 SETTING_TOGGLE(AdvancedBuildingModeToggle, AdvanceBuildingMode, SetAdvancedBuildingMode);
 SETTING_TOGGLE(AlternativeQuickBuildButtonToggle, AlternativeQuickBuildButton,

@@ -246,6 +246,7 @@ std::vector<std::string> SettingsController::GetFields(DefaultSettingType type) 
   if (type == DefaultSettingType::Sprint) return {"Toggle", "Hold"};
   if (type != DefaultSettingType::Quality) return {"Off", "On"};
   std::vector<std::string> names;
+  names.reserve(std::size(kQualityLevels));
   for (const QualityLevel& level : kQualityLevels) names.emplace_back(level.name);
   return names;
 }

@@ -105,8 +105,8 @@ std::optional<RayHit> LegController::FindFoothold(Vec3 origin) const {
   const MasterLegController& master = *masterLegController_;
   const Ray ray{origin, -GetTransform().Up()};
   for (const float share : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
-    const auto hit = Physics::SphereCast(ray, master.SphereCastRadius() * scale_ * share,
-                                         master.RayCastLength() * scale_, master.WhatIsGround());
+    auto hit = Physics::SphereCast(ray, master.SphereCastRadius() * scale_ * share,
+                                   master.RayCastLength() * scale_, master.WhatIsGround());
     if (hit) return hit;
   }
   return std::nullopt;

@@ -50,6 +50,7 @@ void SpiderInteraction::OnFrame() {
 std::vector<IInteractable*> SpiderInteraction::InRange() {
   std::erase_if(interactables_, [](const Component* entry) { return !entry || !entry->Owner().IsActive(); });
   std::vector<IInteractable*> inRange;
+  inRange.reserve(interactables_.size());
   for (Component* entry : interactables_) inRange.push_back(dynamic_cast<IInteractable*>(entry));
   return inRange;
 }

@@ -11,8 +11,8 @@ namespace {
 /// The paddings are shared out in whole units.
 float CellLength(float length, int count, float gap, int paddingBefore, int paddingAfter) {
   const auto cells = static_cast<float>(count);
-  return (length - gap * (cells - 1)) / cells -
-         static_cast<float>(paddingBefore / count + paddingAfter / count);
+  const int padding = paddingBefore / count + paddingAfter / count;
+  return (length - gap * (cells - 1)) / cells - static_cast<float>(padding);
 }
 
 }  // namespace

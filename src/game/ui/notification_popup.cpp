@@ -38,7 +38,9 @@ void NotificationPopup::ShowNotification(const std::string& newTitle, const std:
 }
 
 void NotificationPopup::OnFrame() {
-  if (displayTimer_ && (*displayTimer_ -= Time::Delta()) <= 0) HideNotification();
+  if (!displayTimer_) return;
+  *displayTimer_ -= Time::Delta();
+  if (*displayTimer_ <= 0) HideNotification();
 }
 
 void NotificationPopup::HideNotification() {

@@ -19,20 +19,21 @@ class PunchScale : public Component {
   void OnEnable() override;
 
   Vec3 restScale_{1};
-  ENGINE_TYPE(PunchScale);
+};
+ENGINE_TYPE(PunchScale);
 
-  void PunchScale::Describe(Type<PunchScale>& type) {
-    type.Field("extraScale", &PunchScale::extraScale)
-        .Field("duration", &PunchScale::duration)
-        .Field("vibrato", &PunchScale::vibrato)
-        .Field("elasticity", &PunchScale::elasticity);
-  }
+void PunchScale::Describe(Type<PunchScale>& type) {
+  type.Field("extraScale", &PunchScale::extraScale)
+      .Field("duration", &PunchScale::duration)
+      .Field("vibrato", &PunchScale::vibrato)
+      .Field("elasticity", &PunchScale::elasticity);
+}
 
-  void PunchScale::OnEnable() {
-    // A punch that began in the middle of another would end on a swollen scale.
-    Tweens::Kill(&GetTransform());
-    GetTransform().SetLocalScale(restScale_);
-    Tweens::PunchScale(GetTransform(), Vec3(extraScale), duration, vibrato, elasticity).SetUnscaled();
-  }
+void PunchScale::OnEnable() {
+  // A punch that began in the middle of another would end on a swollen scale.
+  Tweens::Kill(&GetTransform());
+  GetTransform().SetLocalScale(restScale_);
+  Tweens::PunchScale(GetTransform(), Vec3(extraScale), duration, vibrato, elasticity).SetUnscaled();
+}
 
 }  // namespace Scripts::UI

@@ -127,6 +127,7 @@ void GrassComputeScript::SetGrassDataUpdate() {
   if (!interactors.empty()) {
     std::erase_if(interactors, std::logical_not());
     std::vector<Vec4> positions;
+    positions.reserve(interactors.size());
     for (const auto& interactor : interactors)
       positions.emplace_back(interactor->GetTransform().Position(), 0);
     program.SetFloat("_InteractorsLength", static_cast<float>(positions.size()));

@@ -1,6 +1,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/text.h"
 #include "game/console/debug_command.h"
+#include "game/core/script.h"
 #include "tests/support/world_test.h"
 
 namespace Scripts {

@@ -125,8 +125,10 @@ void Simulation::GatherNeighbours(Body& body) {
 void Simulation::Solve(double timeStep) {
   if (links_.empty() && manifolds_.empty()) return;
   std::vector<btCollisionObject*> bodies;
+  bodies.reserve(report_.moved.size());
   for (Body* body : report_.moved) bodies.push_back(&body->rigid);
   std::vector<btTypedConstraint*> joints;
+  joints.reserve(links_.size());
   rows_.clear();
   rows_.reserve(links_.size());
   for (Link* link : links_) joints.push_back(&rows_.emplace_back(*link, world_, timeStep));
