@@ -38,8 +38,8 @@ double Milliseconds(const std::function<void()>& work) {
 }
 
 double MedianMilliseconds(int runs, const std::function<void()>& work) {
-  std::vector<double> samples;
-  for (int run = 0; run < runs; ++run) samples.push_back(Milliseconds(work));
+  std::vector<double> samples(runs);
+  for (double& sample : samples) sample = Milliseconds(work);
   return Percentile(std::move(samples), 0.5);
 }
 

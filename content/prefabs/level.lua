@@ -28,7 +28,7 @@ local function game_controller(o)
       notificationPopup = ref "Notification", questRewards = reward_table(),
       respawnFadeAnimation = ref "RespawnFade",
       pauseInputAction = "UI/Pause", backInputAction = "UI/Back", showControlsInputAction = "Player/ShowControls",
-      onSkipTutorial = o.on_skip_tutorial, onQuestFinished = o.on_quest_finished,
+      onSkipTutorial = o.on_skip_tutorial,
     })),
     PlayerInput { events = console.bindings },
     DialogueSystemLuaFunctions {},

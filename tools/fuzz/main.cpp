@@ -62,7 +62,7 @@ void Explore(const std::string& name, const Fuzz::Target& target, double seconds
 }  // namespace
 
 /// The compiler calls this in every block of the files that the fuzz preset instruments.
-extern "C" void __sanitizer_cov_trace_pc() {
+extern "C" void __sanitizer_cov_trace_pc() {  // NOLINT(bugprone-reserved-identifier)
   const auto place = reinterpret_cast<uintptr_t>(__builtin_return_address(0));
   const size_t edge = (place ^ std::exchange(lastPlace, place * 31)) % seenEdges.size();
   foundNewEdge |= !seenEdges[edge];

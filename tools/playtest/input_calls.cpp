@@ -13,7 +13,7 @@ Vec2 Point(const Value& x, const Value& y) { return {FromValue<float>(x), FromVa
 
 void Playtest::DefineInputCalls() {
   const auto define = [this](const char* name, size_t argumentCount, std::function<void(Values)> call) {
-    Define(name, argumentCount, [call](Values a) { return call(a), Value(); });
+    Define(name, argumentCount, [call = std::move(call)](Values a) { return call(a), Value(); });
   };
   const auto screenSize = [this] { return Vec2(GetWorld().Get<Window>().Size()); };
 

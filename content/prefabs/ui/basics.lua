@@ -78,7 +78,7 @@ ui.badge = prefab(function(o)
   return {
     ui.rect(o, { size = size }),
     Image { color = o.color or theme.orange, radius = size, shade = "#e6dfe8" },
-    ui.icon "Icon" { sprite = o.sprite, color = o.icon_color or theme.white, size = size * 0.62 },
+    ui.icon "Icon" { sprite = o.sprite, color = theme.white, size = size * 0.62 },
   }
 end)
 

@@ -4,7 +4,7 @@ local layout, things, palette = import "scenes/beach/layout", import "scenes/bea
 local seaside, effects, floating = import "models/seaside", import "prefabs/effects", import "prefabs/floating"
 local ground = layout.ground_of(layout.green)
 
-local TOP, EMOTE = layout.GREEN, "Demo0.3/Tutorial/Emote"
+local TOP = layout.GREEN
 
 local lighthouse = things.lighthouse "Lighthouse" {
   at = { -17, TOP, 14 }, rotation = -35,
