@@ -19,7 +19,8 @@ T SampleCurve(const std::vector<T>& values, float t) {
   const float place = std::clamp(t, 0.f, 1.f) * static_cast<float>(last);
   const int span = std::min(static_cast<int>(place), last - 1);
   const float s = place - static_cast<float>(span);
-  const T b = values[span], c = values[span + 1];
+  const T& b = values[span];
+  const T& c = values[span + 1];
   const T a = span > 0 ? values[span - 1] : b * 2.f - c;
   const T d = span + 1 < last ? values[span + 2] : c * 2.f - b;
   return SampleSpan(a, b, c, d, s);

@@ -158,6 +158,7 @@ std::shared_ptr<const Sim::TriangleMesh> Physics::Cook(const std::shared_ptr<con
   }
   std::erase_if(cooked_, [](const auto& entry) { return entry.second.triangles.expired(); });
   std::vector<btVector3> vertices;
+  vertices.reserve(data.positions.size());
   for (const Vec3& position : data.positions) vertices.push_back(ToBullet(position));
   auto triangles = std::make_shared<const Sim::TriangleMesh>(
       std::move(vertices), std::vector<int>(data.indices.begin(), data.indices.end()));

@@ -32,7 +32,8 @@ std::shared_ptr<Texture> MapOf(const TerrainData& data, IVec2 texels, Sample sam
   for (int y = 0; y < texels.y; ++y) {
     for (int x = 0; x < texels.x; ++x) {
       const Vec4 value = sample((Vec2(x, y) / Vec2(texels - 1) - 0.5f) * data.size);
-      for (int i = 0; i < 4; ++i) pixels.push_back(static_cast<uint8_t>(Clamp01(value[i]) * 255 + 0.5f));
+      for (int i = 0; i < 4; ++i)
+        pixels.push_back(static_cast<uint8_t>(std::lround(Clamp01(value[i]) * 255)));
     }
   }
   auto texture = std::make_shared<Texture>();

@@ -26,6 +26,7 @@ void Stream(GLuint buffer, std::span<const T> items) {
 }
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+// NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into a buffer as a pointer.
 const void* IndexOffset(size_t index) { return reinterpret_cast<const void*>(index * sizeof(uint32_t)); }
 
 }  // namespace
