@@ -5,6 +5,7 @@
 #include "engine/base/error.h"
 #include "engine/render/renderer.h"
 #include "tools/playtest/playtest.h"
+#include "engine/ui/canvas.h"
 
 namespace Engine {
 namespace {
@@ -13,19 +14,30 @@ namespace {
 struct FilmCamera {
   std::optional<VideoEncoder> encoder;
   long framesLeft = 0;
+  bool showsCanvases = false;
 };
+
+Bitmap Shoot(World& world, bool showsCanvases) {
+  std::vector<Canvas*> hidden = world.FindAll<Canvas>();
+  std::erase_if(hidden, [&](Canvas* canvas) { return showsCanvases || !canvas->IsRunning() || !canvas->IsOnScreen(); });
+  for (Canvas* canvas : hidden) canvas->SetEnabled(false);
+  Bitmap picture = world.Get<Renderer>().Capture();
+  for (Canvas* canvas : hidden) canvas->SetEnabled(true);
+  return picture;
+}
 
 }  // namespace
 
 void Playtest::DefineFilmCalls() {
   const auto camera = std::make_shared<FilmCamera>();
-  Define("film", 2, [this, camera](Values a) {
+  Define("film", 3, [this, camera](Values a) {
     if (!camera->encoder) camera->encoder.emplace(options_.size, framesPerSecond_ / 2, FromValue<int>(a[1]));
     camera->framesLeft = std::lround(FromValue<double>(a[0]) * framesPerSecond_);
+    camera->showsCanvases = FromValue<std::optional<bool>>(a[2]).value_or(false);
     frameRunner = [camera](World& world, float seconds) {
       world.RunFrame(seconds);
       if (camera->framesLeft > 0 && --camera->framesLeft % 2 == 0) {
-        camera->encoder->AddFrame(world.Get<Renderer>().Capture().pixels);
+        camera->encoder->AddFrame(Shoot(world, camera->showsCanvases).pixels);
       }
     };
     return Value();
