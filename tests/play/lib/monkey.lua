@@ -110,8 +110,9 @@ end
 function monkey.play(scene_name, seconds, seed)
   math.randomseed(seed)
   start(scene_name)
-  local finish = now() + seconds
+  local finish, is_level = now() + seconds, find "Player" ~= nil
   while now() < finish and not quitting() do
+    if is_level and not find "Player" then start(scene_name) end -- It found the way out to the menu.
     act()
     wait(math.random(8) / 60)
   end
