@@ -1,12 +1,12 @@
 -- Films the menu's trailer along the islands' walkthroughs. From the project's folder:
 --   ./run playtest tools/trailer.lua --size 768x432 --fps 50
-local QUALITY = 24 -- Of 63; the file should stay under 3 MB.
+local QUALITY = 20 -- Of 63; the file should stay under 3 MB.
 
 -- For each route, the views at which a shot begins, with its seconds.
 local shots = {
-  { "tutorial", { sandcastle = 2, porch = 2.4, buoy = 3.2, bridge = 1.6 } },
+  { "tutorial", { porch = 2.8, buoy = 3.2, bridge = 1.6 } },
   { "meadow", { green = 1.6, race = 1.6, raft = 1.8, aloft = 1.4 } },
-  { "temple", { along_the_wall = 1.6, beacon = 3 } },
+  { "temple", { along_the_wall = 1.6, beacon = 2 } },
 }
 
 for _, shot in ipairs(shots) do

@@ -4,8 +4,8 @@
 #include "engine/animation/theora.h"
 #include "engine/base/error.h"
 #include "engine/render/renderer.h"
-#include "tools/playtest/playtest.h"
 #include "engine/ui/canvas.h"
+#include "tools/playtest/playtest.h"
 
 namespace Engine {
 namespace {
@@ -19,7 +19,8 @@ struct FilmCamera {
 
 Bitmap Shoot(World& world, bool showsCanvases) {
   std::vector<Canvas*> hidden = world.FindAll<Canvas>();
-  std::erase_if(hidden, [&](Canvas* canvas) { return showsCanvases || !canvas->IsRunning() || !canvas->IsOnScreen(); });
+  std::erase_if(
+      hidden, [&](Canvas* canvas) { return showsCanvases || !canvas->IsRunning() || !canvas->IsOnScreen(); });
   for (Canvas* canvas : hidden) canvas->SetEnabled(false);
   Bitmap picture = world.Get<Renderer>().Capture();
   for (Canvas* canvas : hidden) canvas->SetEnabled(true);

@@ -77,7 +77,7 @@ title.credits = {
   },
 }
 
-title.trailer_seconds = 30
+title.trailer_seconds = 20
 title.trailer_button = { text = "Trailer<br><size=70%>resets your hat and colours</size>", icon = "movie", accent = theme.sky }
 
 local frames = Texture {}
