@@ -26,6 +26,11 @@ return SoundBank {
     sparkle(12, 0.9, { at = 0.3, gain = 0.25 }),
   }),
   general("race_start", { volume = 0.34, run(mallet, "D5 D5", 0.13, 0.2), run(bell, "D5 A5 D6", 0, 0.7, { at = 0.26, gain = 0.6 }) }),
+  general("level_finished", {
+    volume = 0.46, effects = { { bus = "bus:/music", volume = 0.35 } },
+    run(bell, "C5 A5 - G5 F5 - G5 A5 - C6", 0.14, 0.7), run(synth.pluck, "F3 - - - Bb3 - C4 - - F3", 0.14, 0.7, { gain = 0.7 }),
+    run(bell, "A4 F5 A5 F6", 0.03, 1.8, { at = 1.26, gain = 0.5 }), sparkle(16, 1.2, { at = 1.3 }),
+  }),
   general("respawn", {
     volume = 0.3,
     synth.blip({ 900, 700, 260 }, 0.42, { decay = 1, vibrato = 0.6, vibratoRate = 13, attack = 0.03, release = 0.1 }),

@@ -31,7 +31,9 @@ assert(game.State == "Paused" and ui.is_shown "MapHome" and not find("MapRig").a
 ui.press "b"
 assert(game.State == "Running")
 
+assert(not heard "level_finished")
 game:LevelFinished()
+assert(heard "level_finished")
 wait(0.4)
 ui.choose "KeepExploring"
 assert(game.State == "Running" and not ui.is_shown "FinishedWindow")
