@@ -15,6 +15,7 @@ for round = 1, ROUNDS do
   for index, name in ipairs(levels) do monkey.play(name, 7200 / ROUNDS / #levels, round * 100 + 50 + index) end
   start "MainMenu"
   wait(2)
+  sounds() -- Or the playtest's own list of them would count as growth.
   print(("round %d, %.0f s since the last restart: %.1f MB"):format(round, now(), allocated_bytes() / 2 ^ 20))
   if round == 2 then warmed_up = allocated_bytes() end
   assert(allocated_bytes() < (warmed_up or math.huge) + SLACK, "memory grows")
