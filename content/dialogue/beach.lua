@@ -3,7 +3,7 @@ local play = import "lib/play"
 local when, choose, option, run, stop = play.when, play.choose, play.option, play.run, play.stop
 
 local Marina = play.actor "Beach/Marina" { color = "#27b5a6", voice = "spider" }
-local Pip = play.actor "Beach/Pip" { color = "#4fb4ea", voice = "spider" }
+local Ollie = play.actor "Beach/Ollie" { color = "#4fb4ea", voice = "spider" }
 local Captain = play.actor "Beach/Captain" { displayName = { "Captain Crumb", "Käpt'n Krümel" }, color = "#e0533c", voice = "ant" }
 
 local LEGS, SILK, VOYAGE = "Beach/Legs", "Beach/Silk", "Beach/Voyage"
@@ -29,13 +29,13 @@ local marina = play.conversation "Beach/Marina" {
   after "walk" {
     Marina("Good morning, little one! I'm Marina. Eight legs, and not one of them tripped. A natural!",
            "Guten Morgen, Kleines! Ich bin Marina. Acht Beine, und keins ist gestolpert. Ein Naturtalent!", emote "Hi"),
-    Marina("The boat leaves from the lighthouse, and I'll get you there. First: a wall is just a floor that stood up. Meet me on top!",
-           "Das Boot legt am Leuchtturm ab, und ich bringe dich hin. Erstens: Eine Wand ist nur ein Boden, der aufgestanden ist. Bis oben!"),
+    Marina("The boat leaves from the lighthouse, and I'll get you there. Lesson one: a wall is just a floor that stood up. Meet me on top!",
+           "Das Boot legt am Leuchtturm ab, ich bringe dich hin. Merke: Eine Wand ist nur ein Boden, der aufgestanden ist. Wir sehen uns oben!"),
     start(LEGS), begin "wall", stop,
   },
   after "wall" {
     Marina("See? Now for the best bit. There's a star under that awning. Just keep walking, you can't fall off.",
-           "Siehst du? Jetzt kommt das Beste. Unter der Markise da hängt ein Stern. Lauf einfach weiter, runterfallen kannst du nicht.", emote "PointUp"),
+           "Siehst du? Jetzt kommt das Beste. Unter der Markise da hängt ein Stern. Lauf einfach weiter, du fällst nicht runter.", emote "PointUp"),
     tick(LEGS, 1), begin "ceiling", stop,
   },
   after "ceiling" {
@@ -45,9 +45,9 @@ local marina = play.conversation "Beach/Marina" {
   },
   after "jump" {
     Marina("So much for legs. The next gap is too wide for them, but you have a secret at the other end: silk!",
-           "So viel zu den Beinen. Die nächste Lücke ist zu breit für sie, aber du hast hinten ein Geheimnis: Seide!", emote "Celebrate"),
-    Marina("Look up at the buoy, jump, and hang on. Shouting \"wheee\" is optional, but I'll be listening.",
-           "Schau hoch zur Boje, spring und halt dich fest. \"Huiii\" rufen ist freiwillig, aber ich höre genau hin."),
+           "So viel zu den Beinen. Die nächste Lücke ist zu breit für sie, aber in deinem Hinterteil steckt ein Geheimnis: Seide!", emote "Celebrate"),
+    Marina("Look up at the buoy, jump, and hang on. Shouting “wheee” is optional, but I'll be listening.",
+           "Schau hoch zur Boje, spring und halt dich fest. „Huiii“ zu rufen ist freiwillig, aber ich höre genau hin."),
     finish(LEGS, 3), start(SILK), begin "swing", stop,
   },
   after "swing" {
@@ -67,21 +67,21 @@ local marina = play.conversation "Beach/Marina" {
   after "build" {
     tick(SILK, 3),
     when "not Get('Beach.Ball')" {
-      Marina("What a crossing! One last thing: what's spun can be snipped. Pip's ball is stuck on my washing line. Again.",
-             "Was für eine Überquerung! Noch eins: Was man spinnt, kann man auch kappen. Pips Ball liegt auf meiner Wäscheleine. Schon wieder.", emote "Heart"),
+      Marina("What a crossing! One last thing: what's spun can be snipped. Ollie's ball is stuck on my washing line. Again.",
+             "Was für eine Überquerung! Noch eins: Was man spinnt, kann man auch kappen. Ollies Ball hängt in meiner Wäscheleine. Schon wieder.", emote "Heart"),
       begin "delete", catch_up("Ball", "cut"), stop,
     },
     run "Set('Beach.Lesson', 'delete')",
   },
   after "delete" {
     Marina("The ball is free, and so are you. That's all I know, and it took me six summers!",
-           "Der Ball ist frei, und du bist es auch. Mehr weiß ich nicht, und ich habe sechs Sommer dafür gebraucht!", emote "Celebrate"),
+           "Der Ball ist frei, und du hast frei. Mehr weiß ich nicht, und ich habe sechs Sommer dafür gebraucht!", emote "Celebrate"),
     run "Set('Beach.Lesson', 'over') Signal('Beach/graduated')", finish(SILK, 4),
   },
 
   when(is(WARDROBE, "Unassigned")) {
     Marina("Now, nobody goes to sea without dressing up. Have a look in your wardrobe, and then let me see you!",
-           "Niemand sticht in See, ohne sich fein zu machen. Wirf einen Blick in deine Garderobe und lass dich dann ansehen!"),
+           "Niemand sticht in See, ohne sich fein zu machen. Wirf einen Blick in deine Garderobe und zeig dich dann mal!"),
     start(WARDROBE), stop,
   },
   when(reached(WARDROBE, 1)) {
@@ -90,18 +90,23 @@ local marina = play.conversation "Beach/Marina" {
   },
   when(reached(WARDROBE, 2)) {
     Marina("Oh, that is so you! Take my best button, and run down to the jetty. Captain Crumb is waiting.",
-           "Oh, das bist ganz du! Nimm meinen schönsten Knopf und lauf runter zum Anleger. Käpt'n Krümel wartet schon.", emote "Heart"),
+           "Oh, das steht dir aber! Nimm meinen schönsten Knopf und lauf runter zum Anleger. Käpt'n Krümel wartet schon.", emote "Heart"),
     finish(WARDROBE, 2), when(is(VOYAGE, "Unassigned")) { start(VOYAGE) }, stop,
   },
   Marina("Before you go: the morning's last dewdrop is up on the lighthouse. And do write!",
          "Bevor du gehst: Oben auf dem Leuchtturm liegt der letzte Tautropfen des Morgens. Und schreib mal!", emote "Kiss"),
 }
 
-local set_sail = option("Set sail!", "Leinen los!") { finish(VOYAGE, 1), run "Signal('Beach/sail')", stop }
+local set_sail = option("Set sail!", "Leinen los!") {
+  when(is(VOYAGE, "Active")) {
+    Captain("Every passenger gets a boat of their own. This one's for the bath.", "Jeder Fahrgast kriegt ein eigenes Boot. Das hier ist für die Badewanne."),
+  },
+  finish(VOYAGE, 1), run "Signal('Beach/sail')", stop,
+}
 
 local captain = play.conversation "Beach/Captain" {
   when(is(VOYAGE, "Unassigned")) {
-    Captain("No passengers until Marina says so. I'm the captain, but she's Marina.", "Keine Passagiere, bevor Marina es erlaubt. Ich bin zwar der Käpt'n, aber sie ist Marina."),
+    Captain("No passengers until Marina says so. I'm the captain, but she's Marina.", "Ohne Marinas Erlaubnis kommt niemand an Bord. Ich bin zwar der Käpt'n, aber sie ist Marina."),
     stop,
   },
   when(("Get('Beach.Skipped') and (%s or %s)"):format(is(EMOTE, "Unassigned"), reached(EMOTE, 1))) {
@@ -128,7 +133,7 @@ local captain = play.conversation "Beach/Captain" {
 }
 
 return DialogueBook {
-  actors = { Marina, Pip, Captain },
+  actors = { Marina, Ollie, Captain },
   variables = { ["Beach.Lesson"] = "walk", ["Beach.Clam"] = false, ["Beach.Ball"] = false, ["Beach.Skipped"] = false },
   quests = {
     play.quest(LEGS) {
@@ -142,10 +147,10 @@ return DialogueBook {
       { "Swing over to Marina", "Schwing dich zu Marina" },
       { "Pull the clam's lever", "Zieh am Muschelhebel" },
       { "Bridge the broken pier", "Überbrücke den kaputten Steg" },
-      { "Cut Pip's ball free", "Schneide Pips Ball los" },
+      { "Cut Ollie's ball free", "Schneid Ollies Ball los" },
     },
     play.quest(WARDROBE) {
-      title = { "Dressed for the Sea", "Fein für die See" },
+      title = { "Dressed for the Sea", "Fein gemacht" },
       { "Open your wardrobe", "Öffne deine Garderobe" },
       { "Show Marina your look", "Zeig Marina deinen Look" },
     },
@@ -155,16 +160,16 @@ return DialogueBook {
     },
     play.quest(EMOTE) {
       title = { "The Fare", "Der Fahrpreis" },
-      { "Greet the captain with an emote", "Grüße den Käpt'n mit einem Emote" },
+      { "Greet the captain with an emote", "Grüß den Käpt'n per Emote" },
       { "Talk to the captain", "Sprich mit dem Käpt'n" },
     },
   },
 
   marina, captain,
-  play.conversation "Beach/Pip" {
+  play.conversation "Beach/Ollie" {
     when "Get('Beach.Ball')" {
-      Pip("My ball! I'll never throw it up there again. Not before lunch.", "Mein Ball! Ich werf ihn nie wieder da hoch. Nicht vor dem Mittagessen.", emote "Heart"),
-      otherwise = { Pip("It went up all by itself. I was only kicking it.", "Der ist ganz von allein da hoch. Ich hab ihn bloß getreten.", emote "PointUp") },
+      Ollie("My ball! I'll never throw it up there again. Not before lunch.", "Mein Ball! Ich werf ihn nie wieder da hoch. Nicht vor dem Mittagessen.", emote "Heart"),
+      otherwise = { Ollie("It went up all by itself. I was only kicking it.", "Der ist ganz von allein da hoch. Ich hab bloß dagegengetreten.", emote "PointUp") },
     },
   },
 }

@@ -8,7 +8,7 @@ local Mabel = play.actor "Meadow/Mabel" { color = "#b06fd8", voice = "spider" }
 local Bibi = play.actor "Meadow/Bibi" { color = "#f2a41f", voice = "bee" }
 local Bodo = play.actor "Meadow/Bodo" { color = "#e58a2a", voice = "bee" }
 local Ferdi = play.actor "Meadow/Ferdi" { color = "#4f86b8", voice = "fly" }
-local Skipper = play.actor "Meadow/Skipper" { displayName = { "Skipper", "Käpt'n" }, color = "#2fa89c", voice = "ant" }
+local Skipper = play.actor "Meadow/Skipper" { color = "#2fa89c", voice = "ant" }
 local Momo = play.actor "Meadow/Momo" { color = "#ff8fb8", voice = "spider" }
 local Lulu = play.actor "Meadow/Lulu" { color = "#f2b632", voice = "spider" }
 local Pip = play.actor "Meadow/Pip" { color = "#4db2f2", voice = "spider" }
@@ -19,6 +19,9 @@ local function accept(quest) return run(("SetQuestState('Meadow/%s', 'Active')")
 local function finish(quest) return ("SetQuestState('Meadow/%s', 'Success'); PerformEmoteNPC('Celebrate', true)"):format(quest) end
 local WAVE = "PerformEmoteNPC('Hi', false)"
 
+local door_hint = Ferdi("The door wants the <b>lever</b> pulled and something heavy on the <b>plate</b>. A web will move all of it.",
+                        "Für die Tür muss der <b>Hebel</b> umgelegt sein und etwas Schweres auf der <b>Platte</b> liegen. Mit einem Faden bewegst du alles.")
+
 return DialogueBook {
   actors = { Amelie, Mabel, Bibi, Bodo, Ferdi, Skipper, Momo, Lulu, Pip },
   variables = merge({ ["Meadow.Helped"] = 0 }, table.unpack(each(
@@ -28,34 +31,34 @@ return DialogueBook {
     play.quest "Meadow/Picnic" {
       title = { "The Summer Picnic", "Das Sommerpicknick" },
       { "Help the neighbours: {Get('Meadow.Helped')}/4", "Hilf den Nachbarn: {Get('Meadow.Helped')}/4" },
-      { "Jump into the updraught and join the picnic", "Spring in den Aufwind und komm zum Picknick" },
+      { "Ride the updraught to the picnic", "Flieg im Aufwind zum Picknick" },
     },
     play.quest "Meadow/Babies" {
       title = { "Three Short", "Drei zu wenig" },
-      { "Fetch Momo from the log", "Hol Momo aus dem Stamm" },
+      { "Fetch Momo from the log", "Hol Momo aus dem Baumstamm" },
       { "Fetch Lulu from the mill", "Hol Lulu von der Mühle" },
-      { "Fetch Pip over a bridge", "Hol Pip über eine Brücke" },
+      { "Build a bridge and fetch Pip", "Bau eine Brücke und hol Pip" },
       { "Talk to Mabel", "Sprich mit Mabel" },
     },
     play.quest "Meadow/Race" {
       title = { "The Honey Cup", "Der Honigpokal" },
-      { "Swing through every wreath without landing", "Schwing durch alle Kränze, ohne zu landen" },
+      { "Swing through every wreath", "Schwing dich durch alle Kränze" },
       { "Ask Bodo for your time", "Frag Bodo nach deiner Zeit" },
     },
     play.quest "Meadow/Jam" {
       title = { "In a Jam", "Gut weggeschlossen" },
-      { "Pull the weight to raise the gate", "Zieh am Gewicht, um das Tor zu heben" },
+      { "Pull the gate's weight", "Zieh am Gewicht vor dem Tor" },
       { "Pull the lever in the flowerpot", "Zieh den Hebel im Blumentopf" },
       { "Get a crate onto the plate", "Schaff eine Kiste auf die Platte" },
-      { "Take the jam from the pantry", "Hol die Marmelade aus der Speisekammer" },
-      { "Bring it to Ferdi", "Bring sie Ferdi" },
+      { "Take the jam from the pantry", "Hol die Marmelade heraus" },
+      { "Bring it to Ferdi", "Bring sie zu Ferdi" },
     },
     play.quest "Meadow/Dew" {
       title = { "Dew Date", "Taufrisch" },
       { "Dewdrop on the islet", "Tau auf der kleinen Insel" },
       { "Dewdrop by the waterfall", "Tau am Wasserfall" },
       { "Dewdrop under the parasol", "Tau unter dem Schirmpilz" },
-      { "Bring them to the Skipper", "Bring den Tau zum Käpt'n" },
+      { "Bring them to the Skipper", "Bring den Tau zum Skipper" },
     },
   },
 
@@ -71,19 +74,19 @@ return DialogueBook {
       },
     },
     has_reached("Picnic", 2) {
-      Amelie("Everyone is ready! Jump into the <b>updraught</b> by the Great Toadstool. I'll take the stairs.",
-             "Alle sind so weit! Spring in den <b>Aufwind</b> beim Großen Fliegenpilz. Ich nehme die Treppe."),
+      Amelie("Everyone is ready! Jump into the <b>updraught</b> by the Great Toadstool. I'll go and iron the blanket.",
+             "Alle sind so weit! Spring in den <b>Aufwind</b> beim Großen Fliegenpilz. Ich bügle noch schnell die Decke."),
       stop,
     },
-    Amelie("Follow the path round the island and help everyone with a marker. I'll stay here and worry.",
-           "Folge dem Weg um die Insel und hilf allen mit einer Markierung. Ich bleibe hier und mache mir Sorgen."),
+    Amelie("Follow the path round the island and help anyone with an exclamation mark. I'll stay here and worry.",
+           "Folge dem Weg um die Insel und hilf allen, über denen ein Ausrufezeichen schwebt. Ich mache mir solange Sorgen."),
   },
   play.conversation "Meadow/Picnic" {
     is("Picnic", "Success") { Amelie("Next year's plan has only ninety pages.", "Der Plan fürs nächste Jahr hat nur neunzig Seiten."), stop },
     Amelie("Jam, lemonade, every single child, and only three hours late. Our best picnic ever!",
            "Marmelade, Limonade, sämtliche Kinder, und nur drei Stunden zu spät. Unser bestes Picknick aller Zeiten!"),
     Amelie("The cake is yours. Take it along to the old temple: they say its gems need a spider.",
-           "Der Kuchen gehört dir. Nimm ihn mit zum alten Tempel: Dort sollen die Edelsteine eine Spinne brauchen.",
+           "Der Kuchen gehört dir. Nimm ihn mit zum alten Tempel: Es heißt, die Edelsteine dort brauchen eine Spinne.",
            "SetQuestState('Meadow/Picnic', 'Success'); PerformEmoteAll('Celebrate', false)"),
   },
 
@@ -100,19 +103,19 @@ return DialogueBook {
       stop,
     },
     Mabel("Walk up to them and they'll follow you home. They climb anything, but they <b>can't jump or swim</b>.",
-          "Geh zu ihnen, dann folgen sie dir heim. Sie klettern überall hin, können aber <b>weder springen noch schwimmen</b>."),
+          "Geh zu ihnen, dann folgen sie dir heim. Sie klettern überallhin, können aber <b>weder springen noch schwimmen</b>."),
   },
   play.conversation "Meadow/Momo" {
-    Momo("You found me! I've been winning at hide-and-seek since Tuesday.", "Gefunden! Ich gewinne schon seit Dienstag beim Verstecken."),
+    Momo("You found me! I've been winning at hide-and-seek since Tuesday.", "Du hast mich! Ich gewinne schon seit Dienstag beim Verstecken."),
   },
   play.conversation "Meadow/Lulu" {
     Lulu("I went round forty times. Which one of you should I follow?", "Ich bin vierzig Runden mitgefahren. Wem von euch soll ich folgen?"),
   },
   play.conversation "Meadow/Pip" {
     Pip("Hello! Over here! I flew here on a thread, and then the wind went home without me.",
-        "Hallo! Hier drüben! Ich bin an einem Faden hergeflogen, und dann ist der Wind ohne mich heim."),
+        "Hallo! Hier drüben! Ich bin an einem Faden hergeflogen, und dann ist der Wind ohne mich nach Hause gegangen."),
     Pip("I can't jump. Aim at my rock and <b>build a thread</b>, then come and get me!",
-        "Ich kann nicht springen. Ziel auf meinen Felsen und <b>bau einen Faden</b>, dann hol mich ab!"),
+        "Ich kann nicht springen. Ziele auf meinen Felsen und <b>bau einen Faden</b>, dann hol mich ab!"),
   },
 
   play.conversation "Meadow/Bibi" {
@@ -127,13 +130,15 @@ return DialogueBook {
       choose {
         option("I'll race!", "Ich trete an!") { accept "Race" },
         option("I have no wings.", "Ich habe keine Flügel.") {
-          Bibi("You have string. That's nearly the same. You're in!", "Du hast Schnur. Das ist fast dasselbe. Du bist dabei!"),
+          Bibi("You have string. That's nearly the same. You're in!", "Du hast Fäden. Das ist fast dasselbe. Du bist dabei!"),
           accept "Race",
         },
       },
     },
-    Bibi("Jump off the stump and <b>swing from flower to flower</b>, through every wreath. Aim high, and don't touch the ground!",
-         "Spring vom Stumpf und <b>schwing von Blume zu Blume</b>, durch jeden Kranz. Ziel hoch und bleib vom Boden weg!"),
+    Bibi("Jump off the stump and <b>swing from flower to flower</b>, through every wreath. Don't touch the ground!",
+         "Spring vom Stumpf und <b>schwing dich von Blume zu Blume</b>, durch jeden Kranz. Bloß nicht landen!"),
+    Bibi("Aim for the blossoms. If you sag, we'll fan you back up. All but the last bit: our wings get tired.",
+         "Ziele auf die Blüten. Wenn du durchhängst, fächeln wir dich wieder hoch. Nur am Schluss nicht, da geht uns die Puste aus."),
   },
   play.conversation "Meadow/Bodo" {
     when "not Get('Meadow.Raced')" {
@@ -143,9 +148,9 @@ return DialogueBook {
     },
     Bodo("Your time: <b>{FormatTime(Get('Race.TimePlayer'))}</b>! I counted it on my legs, twice.",
          "Deine Zeit: <b>{FormatTime(Get('Race.TimePlayer'))}</b>! Ich habe sie an den Beinen abgezählt, zweimal."),
-    when "Get('Race.TimePlayer') < 5" {
+    when "Get('Race.TimePlayer') < 6" {
       Bodo("That's faster than Bibi. Let me be the one to tell her. Please.", "Das ist schneller als Bibi. Lass mich es ihr sagen. Bitte."),
-      otherwise = { Bodo("Bibi takes five seconds, but she has wings, which is cheating.", "Bibi braucht fünf Sekunden, aber mit Flügeln, und das ist geschummelt.") },
+      otherwise = { Bodo("Bibi takes six seconds, but she has wings, which is cheating.", "Bibi braucht sechs Sekunden, aber mit Flügeln, und das ist geschummelt.") },
     },
     is("Race", "Active") { Bodo("First place among spiders! The cup is yours.", "Erster Platz unter den Spinnen! Der Pokal gehört dir.", finish "Race") },
   },
@@ -158,20 +163,28 @@ return DialogueBook {
       You("Which fly?", "Welche Fliege?"),
       Ferdi("...It works very well.", "... Es funktioniert hervorragend."),
       accept "Jam",
+      when "not Get('Meadow.Jam')" { door_hint, stop },
     },
     has_reached("Jam", 5) {
       Ferdi("The jam! You'd better keep a jar. It's safer with you.", "Die Marmelade! Behalte lieber ein Glas. Bei dir ist es sicherer.", finish "Jam"),
       stop,
     },
-    Ferdi("The door wants the <b>lever</b> pulled and something heavy on the <b>plate</b>. A web will move all of it.",
-          "Für die Tür muss der <b>Hebel</b> umgelegt sein und etwas Schweres auf der <b>Platte</b> liegen. Mit einem Faden bewegst du alles."),
+    door_hint,
+    when "not Get('Meadow.Door')" {
+      choose {
+        option("Leave it to me.", "Ich mach das schon.") {},
+        option("I lost the crate.", "Die Kiste ist weg.") {
+          Ferdi("There it is again. For jam I can lift anything.", "Da ist sie wieder. Für Marmelade hebe ich alles.", "Signal('Meadow/Crate')"),
+        },
+      },
+    },
   },
 
   play.conversation "Meadow/Skipper" {
     is("Dew", "Success") { Skipper("Forty years at sea, and I've nearly seen the other bank.", "Vierzig Jahre auf See, und fast hätte ich das andere Ufer gesehen."), stop },
     is("Dew", "Unassigned") {
       Skipper("Ahoy! I need <b>three dewdrops</b> for the lemonade. I'd fetch them myself, but I get pondsick.",
-              "Ahoi! Für die Limonade brauche ich <b>drei Tautropfen</b>. Ich würde sie selbst holen, aber ich werde teichkrank.", WAVE),
+              "Ahoi! Für die Limonade brauche ich <b>drei Tautropfen</b>. Ich würde sie selbst holen, aber ich werde so leicht teichkrank.", WAVE),
       accept "Dew",
     },
     has_reached("Dew", 4) {

@@ -12,10 +12,10 @@ local Vesper = play.actor "Temple/Vesper" { color = "#8f6fd8", voice = "spider" 
 local function is(quest, state) return when(("QuestState('%s') == '%s'"):format(quest, state)) end
 local function emote(name) return ("PerformEmoteNPC('%s', true)"):format(name) end
 
-local mixing = Vesper("Two levers on, one off: each door wants the colours that mix into its own. Pull from behind to switch off.",
-                      "Zwei Hebel an, einer aus: Jede Tür will die Farben, die gemischt ihre eigene ergeben. Zum Ausschalten zieh von hinten.")
-local knotting = Vesper("Then spin threads between the horns around each gem. Four knots, and no magpie will touch it.",
-                        "Dann spinn Fäden zwischen die Hörner um jeden Stein. Vier Knoten, und keine Elster rührt ihn an.")
+local mixing = Vesper("Two levers on, one off: mix a door's colour and it opens. To switch a lever off, pull it from behind.",
+                      "Zwei Hebel an, einer aus: Misch die Farbe der Tür, dann geht sie auf. Zum Ausschalten ziehst du von hinten.")
+local knotting = Vesper("Spin threads between the horns around each gem. Four knots, and no magpie will touch it.",
+                        "Spinn Fäden zwischen den Hörnern rund um jeden Stein. Vier Knoten, und keine Elster rührt ihn an.")
 
 return DialogueBook {
   actors = { Kepi, Bolt, Dozy, Vesper },
@@ -36,16 +36,16 @@ return DialogueBook {
     play.quest(GEMS) {
       title = { "Magpie-Proof", "Elsternsicher" },
       { "Open the colour doors: {Get('Temple.Vaults')}/3", "Öffne die Farbtüren: {Get('Temple.Vaults')}/3" },
-      { "Violet gem: spin 4 knots", "Lila Stein: 4 Knoten" },
-      { "Orange gem: spin 4 knots", "Oranger Stein: 4 Knoten" },
-      { "Green gem: spin 4 knots", "Grüner Stein: 4 Knoten" },
+      { "Violet gem: spin 4 knots", "Lila Stein: Spinn 4 Knoten" },
+      { "Orange gem: spin 4 knots", "Oranger Stein: Spinn 4 Knoten" },
+      { "Green gem: spin 4 knots", "Grüner Stein: Spinn 4 Knoten" },
       { "Tell Vesper", "Sag Vesper Bescheid" },
     },
     play.quest(BEACON) {
       title = { "The Evening Star", "Der Abendstern" },
       { "Take the Evening Star", "Nimm den Abendstern" },
       { "Jump into the wind", "Spring in den Wind" },
-      { "Pull the lever under the golden web", "Zieh den Hebel unter dem goldenen Netz" },
+      { "Pull the lever on the roof", "Zieh den Hebel auf dem Dach" },
     },
   },
 
@@ -66,20 +66,20 @@ return DialogueBook {
       stop,
     },
     Kepi("One fell on the statue, one on a terrace of the temple, and one rolled into a log.",
-         "Einer fiel auf die Statue, einer auf eine Tempelterrasse, und einer ist in einen hohlen Stamm gekullert.", emote "PointUp"),
+         "Einer ist auf die Statue gefallen, einer auf eine Tempelterrasse, und einer ist in einen hohlen Stamm gekullert.", emote "PointUp"),
   },
 
   play.conversation "Temple/Bolt" {
     is(GATE, "Success") {
       Bolt("Eleven years a doorkeeper, and I never knew it went DOWN. Mind the floor, it's on fire. The walls aren't.",
-           "Elf Jahre Türhüter, und ich wusste nicht, dass sie nach UNTEN aufgeht. Vorsicht, der Boden brennt. Die Wände nicht.", emote "Applause"),
+           "Elf Jahre Türhüter, und ich wusste nicht, dass die Tür nach UNTEN aufgeht. Vorsicht, der Boden brennt. Die Wände nicht.", emote "Applause"),
       stop,
     },
     is(GATE, "Unassigned") {
       Bolt("Halt! I keep this door. Mostly I keep it shut, because I can't get it open.",
-           "Halt! Ich hüte diese Tür. Vor allem hüte ich sie geschlossen, denn ich kriege sie nicht auf.", emote "No"),
-      Bolt("It wants a crate on the plate AND the lever in the lagoon. Vesper's been waiting inside since Tuesday.",
-           "Sie will eine Kiste auf der Platte UND den Hebel in der Lagune. Vesper wartet seit Dienstag da drin."),
+           "Halt! Ich halte hier die Tür. Meistens geschlossen, denn ich kriege sie nicht auf.", emote "No"),
+      Bolt("It wants a crate on the plate AND the lever in the lagoon. Vesper's been waiting inside since spring.",
+           "Sie will eine Kiste auf der Platte UND den Hebel in der Lagune. Vesper sitzt seit dem Frühling da drin."),
       run(quests.start(GATE)),
       stop,
     },
@@ -93,7 +93,7 @@ return DialogueBook {
   },
 
   play.conversation "Temple/Dozy" {
-    Dozy("I'm the night shift. Bees don't have one, so it's very restful.", "Ich bin die Nachtschicht. Bienen haben keine, darum ist es sehr erholsam."),
+    Dozy("I'm the night shift. Bees don't have one, so it's very restful.", "Ich bin die Nachtschicht. Bienen haben gar keine, darum ist sie so erholsam."),
     Dozy("Wake me for the fireworks.", "Weck mich zum Feuerwerk.", emote "Sleep"),
   },
 
@@ -113,7 +113,7 @@ return DialogueBook {
     },
     when(quests.all_webbed) {
       Vesper("What knots! Now I dare bring out the last gem: the Evening Star. I've been sitting on it.",
-             "Was für Knoten! Jetzt traue ich mich, den letzten Stein zu holen: den Abendstern. Ich habe darauf gesessen.", emote "Applause"),
+             "Was für Knoten! Jetzt traue ich mich, den letzten Stein hervorzuholen: den Abendstern. Ich habe darauf gesessen.", emote "Applause"),
       Vesper("It belongs in the golden web on the roof. Take it, and let the wind carry you up.",
              "Er gehört in das goldene Netz auf dem Dach. Nimm ihn und lass dich vom Wind hinauftragen."),
       run(("SetQuestState('%s', 'Success') StartQuest('%s')"):format(GEMS, BEACON)),
@@ -127,7 +127,7 @@ return DialogueBook {
   play.conversation "Temple/Summit" {
     when "Get('Temple.Lit')" {
       Vesper("They can see it from every island. Go on, wave.", "Man sieht ihn von jeder Insel aus. Na los, wink mal.", emote "Hi"),
-      otherwise = { Vesper("Very good stairs. Now pull the lever, dear!", "Sehr gute Treppe. Und jetzt zieh den Hebel, Liebes!", emote "PointUp") },
+      otherwise = { Vesper("Excellent stairs. Now pull the lever, dear!", "Ausgezeichnete Treppe. Und jetzt zieh den Hebel, Liebes!", emote "PointUp") },
     },
   },
 

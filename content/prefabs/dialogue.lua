@@ -75,14 +75,20 @@ local templates = { titleTemplate = ref "Title", activeEntryTemplate = ref "Open
 --- The active quests, for a corner of the HUD; it is invisible while there are none.
 dialogue.tracker = prefab(function(o)
   return {
-    ui.rect(o, { anchor = "top_left", pos = { 36, -150 }, size = { 480, 0 } }),
+    ui.rect(o, { anchor = "top_left", pos = { 36, -124 }, size = { 540, 0 } }),
     QuestTracker(merge(templates, {
+      maxLines = 7, moreTemplate = ref "MoreQuests", -- More would reach the left thumb's buttons.
       shownWithQuests = ref "Card", punchScaleTransform = ref "Card", extraScale = 0.1, duration = 0.5, vibrato = 7, elasticity = 0.6,
     })),
     ui.card "Card" {
       active = false, anchor = "fill_top", fit = "height", radius = 30, color = theme.paper .. "ee",
-      ui.down { padding = { 24, 10, 24, 22 }, spacing = 6 },
-      quest_lines(theme.small),
+      ui.down { padding = { 24, 8, 20, 18 }, spacing = 4 },
+      quest_lines(theme.small - 1),
+      ui.row "MoreQuests" {
+        active = false, fit = "height", align = "left", spacing = 8, padding = { 0, 6, 0, 0 },
+        ui.label "Count" { fit = "both", fontSize = 25, color = theme.orange },
+        ui.label "Where" { text = "more in the pause menu", fit = "both", fontSize = 25, color = theme.faint },
+      },
     },
   }
 end)

@@ -7,10 +7,10 @@ local effects, ui = import "prefabs/effects", import "prefabs/ui"
 local function place(p) return p.x and p or vec(p[1], p[2], p[3]) end
 local function bearing(from, to) return math.deg(math.atan(to.x - from.x, to.z - from.z)) end
 
-local function ring(index, at, heading, radius, color)
+local function ring(index, at, heading, radius, color, leeway)
   return object("Ring" .. index) {
     at = at, rotation = heading, layer = "Trigger",
-    SphereCollider { radius = radius, isTrigger = true },
+    SphereCollider { radius = radius + leeway, isTrigger = true },
     TriggerListener { onEnter = effects.fire("Burst" .. index) }, -- Before the checkpoint, which hides all this.
     RaceCheckpoint {},
     FeedbackPlayer { playOnEnable = true, { target = ref "Wreath", member = "localScale", from = 0.2, to = 1, duration = 0.45, ease = "OutBack" } },
@@ -45,7 +45,7 @@ return prefab(function(o)
   local function along(make)
     return each(points, function(at, i)
       local heading = bearing(points[i - 1] or respawn, points[i + 1] or at)
-      return make(i, at, heading, radius, i == 1 and palette.teal or o.color or palette.pink)
+      return make(i, at, heading, radius, i == 1 and palette.teal or o.color or palette.pink, o.leeway or 0)
     end)
   end
   local function show_clock(shown) return call(ref "Clock", "SetActive", shown) end

@@ -1,3 +1,4 @@
 return TextTable {
+  { "more in the pause menu", "weitere im Pausenmenü" },
   { "No quests yet", "Noch keine Aufgaben" },
 }

@@ -12,13 +12,13 @@ local function fetch_pip()
   wait(0.2)
   assert(follows(), "Pip does not come along")
 end
-local function speak_to(name)
+local function speak_to(name, choices)
   local other = find(name)
   steer.place(other.position + other.forward * 3.5 + vec(0, 0.3, 0))
   wait(0.5)
   steer.interact()
   assert(talk.IsConversationActive, name .. " does not answer")
-  steer.talk()
+  steer.talk(choices)
 end
 
 -- Pip cannot follow a swing. If he falls into the sea, he waits on his rock again.
@@ -52,10 +52,59 @@ fetch_pip()
 
 -- The race starts in the air only: the first wreath is out of reach from the stump.
 speak_to "Bibi"
-steer.place { 79, 19.3, -68 }
+steer.place { 79, 19.3, -92 }
 steer.toward(vec(0, 0, 1))
 wait(2.5)
 assert(find("Race").RaceController.state == "Active")
+
+-- "Back to the start" ends a race.
+local race = find("Race").RaceController
+steer.place(find("Race/Respawn").position)
+player.Transform.position = find("Ring1").position
+wait(0.1)
+assert(race.state == "Running")
+steer.pause()
+steer.choose "Unstick"
+wait(1.5)
+steer.jump()
+wait(2.5)
+assert(race.state == "Active" and player.position:distance(find("ResetPoint").position) < 2, "the race went on")
+
+-- A follower gets off a wall that faces the player, or that hides them.
+local lulu, store = find "Lulu", find("Store").position
+for _, side in ipairs { 1, -1 } do
+  steer.place(store + vec(-26, 0.3, 0))
+  lulu.BodyMovement:Respawn(store + vec(-9.2 * side, 7, 1), vec(0, 0, 90 * side))
+  find("Lulu/Company").NPC:StartFollowing()
+  wait_until(function() return lulu.position:distance(player.position) < 4 end, 15, "Lulu to leave the wall")
+  steer.talk() -- She says hello.
+end
+local stalk = find("Great Toadstool/Toadstool").position
+steer.place(vec(-70, 26.3, 64))
+lulu.BodyMovement:Respawn(stalk + vec(-6, 20, 4), vec(0, 35, 90))
+find("Lulu/Company").NPC:StartFollowing()
+wait_until(function() return lulu.position:distance(stalk) > 30 end, 15, "Lulu to leave the stalk")
+
+-- With both crates out at sea, Ferdi brings one back, and it opens his door.
+local crate, plate = find "Pantry Crate", find "Pantry Plate"
+for i, name in ipairs { "Pantry Crate", "Spare Crate" } do find(name).Transform.position = vec(i * 10, 2, 165) end
+speak_to "Ferdi"
+speak_to("Ferdi", { 2 })
+steer.place(plate.position + vec(0, 0.3, -11))
+steer.shoot(crate)
+wait_until(function() return crate.position:distance(plate.position) < 3.5 end, 4, "the haul")
+steer.let_go()
+wait(2)
+assert(plate.WeightButton.Activated, tostring(crate.position))
+
+-- The tracker keeps clear of the touch controls, with the newest quest on top.
+for _, name in ipairs { "Mabel", "Skipper" } do speak_to(name) end
+finger(1, 640, 200)
+wait(1)
+finger(1)
+local lines, card = find("QuestTracker").QuestTracker.Lines, find("QuestTracker/Card").RectTransform.ScreenRect
+assert(lines[1] == "Dew Date" and lines[#lines] == "+2", table.concat(lines, " / "))
+assert(card.y + card.height < find("ToggleWebButton").RectTransform.ScreenRect.y)
 
 -- What was done before it was asked for is handed in at the first meeting, and the hostess can come last.
 talk:Run "for _, fact in ipairs { 'Momo', 'Lulu', 'Pip', 'Raced', 'Door', 'Jam', 'IsletDew', 'WallDew', 'CapDew' } do Set('Meadow.' .. fact, true) end"

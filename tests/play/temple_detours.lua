@@ -34,3 +34,43 @@ wait_until(function() return crate.position.z < plate.position.z + 2 end, 4, "th
 steer.let_go()
 wait(2)
 assert(plate.WeightButton.Activated and find("Plate Brazier/Flame").active, tostring(crate.position))
+
+local game = find("GameController").GameController
+local function back_to_the_start()
+  steer.pause()
+  steer.choose "Unstick"
+  wait(1.5)
+  assert(game.State == "Running" and steer.player().position:distance(find("ResetPoint").position) < 2)
+end
+
+local function pull(lever, from)
+  local arm = find(lever).RotationLever.lever.object
+  steer.place(find(lever).position + find(lever).forward * from + vec(0, 0.3, 0))
+  steer.shoot(arm.position + arm.up * 5.1)
+  wait(2)
+  steer.let_go()
+end
+
+-- Going back to the start undoes nothing.
+back_to_the_start()
+pull("Gate Lever", -9)
+wait_until(function() return story:QuestState "Temple/Gate" == "Success" end, 5, "the gate")
+
+-- A vault may be opened before Vesper has asked.
+pull("Red Lever", -8)
+pull("Blue Lever", -8)
+wait(2)
+visit("Vesper", vec(0, 0.3, -4))
+steer.talk()
+wait(0.2)
+assert(find("QuestTracker").QuestTracker.Lines[2] == "Open the colour doors: 1/3")
+
+-- From the sea's edge the way up is still open, with the Evening Star in hand.
+story:Run "Set('Temple.violet', 1) Set('Temple.orange', 1) Set('Temple.green', 1)"
+visit("Vesper", vec(0, 0.3, -4))
+steer.talk()
+visit("Evening Star", vec(0, 0.3, -2))
+back_to_the_start()
+steer.place(find("Chimney Wind").position + vec(0, 0.3, 0))
+steer.jump()
+wait_until(function() return story:EntryState("Temple/Beacon", 3) == "Active" end, 10, "the way up the chimney")

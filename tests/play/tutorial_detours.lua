@@ -47,7 +47,7 @@ beach.expect_hint "Climb"
 skip()
 beach.expect_hint(nil)
 beach.expect_buttons { AimStick = "still", ToggleWebButton = "still", TopQuickBuildButton = "still", DeleteWebButton = "still", EmoteButton = "still" }
-assert(quest "Beach/Legs" == "Unassigned" and ui.is_shown "Marina/Pin/Pins")
+assert(quest "Beach/Legs" == "Unassigned" and ui.is_shown "Errand Pin/Pins/Marker1")
 steer.shoot(find("Lighthouse").position + vec(0, 10, 0))
 steer.let_go()
 steer.quick_build()
@@ -65,7 +65,7 @@ beach.talk_to "Marina"
 assert(quest "Demo0.3/Tutorial/Customization" == "Active")
 steer.follow { beach.at("Green", 8, 12, 10), beach.at("Green", 12, 12, 19), beach.at("Jetty", 0, 0, 1) }
 beach.talk_to "Captain"
-wait(0.5)
+wait(2.6)
 assert(beach.state() == "LevelFinished")
 steer.choose "KeepExploring"
 settings():SetAlternativeQuickBuildButton(false)

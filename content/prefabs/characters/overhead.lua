@@ -42,7 +42,7 @@ end
 --- Its lines appear here instead of on the subtitle card.
 function overhead.bubble()
   return sign("Bubble", {
-    active = false, size = { 860, 270 },
+    active = false, size = { 980, 270 },
     components = {
       SubtitlePanelNpc { subtitleText = ref "Words", portraitName = ref "Name", nameplate = ref "Nameplate", doneMark = ref "More" },
       DialogueBubbleColor { images = { ref "Nameplate", ref "Frame", ref "More", ref "Tail" } },

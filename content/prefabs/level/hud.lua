@@ -22,12 +22,13 @@ hud.notification = ui.group "Notification" {
   NotificationPopup { popup = ref "Popup", title = ref "Title", image = ref "Picture", message = ref "Message" },
   ui.card "Popup" {
     active = false, anchor = "top", pivot = "center", pos = { 0, -190 }, size = { 420, 110 }, fit = "both",
-    ui.across { spacing = 20, padding = { 36, 18, 44, 18 } },
+    ui.across { spacing = 12, padding = { 28, 18, 28, 18 } },
     ui.model "Picture" { size = 140, spin = 60 },
     ui.column "Words" {
       fit = "both", spacing = 0, align = "center",
       ui.heading "Title" { color = theme.orange, fit = "both" },
-      ui.label "Message" { fontSize = 40, fit = "both" },
+      -- It wraps, to stay clear of the quest tracker.
+      ui.label "Message" { fontSize = 38, size = { 480, 0 }, fit = "height", wrap = true, align = "center" },
     },
   },
 }

@@ -3,7 +3,7 @@ local nature, pickups = import "prefabs/nature", import "prefabs/pickups"
 local layout, things, palette = import "scenes/beach/layout", import "scenes/beach/things", import "models/palette"
 
 local TOP, MIDDLE = layout.TERRACE, 24
-local BUOY, SPAR = TOP + 14, TOP + 22
+local BUOY, SPAR = TOP + 12.5, TOP + 22
 
 return object "Crossing" (merge(layout.swing.placement, {
   nature.cliff "Stack" { height = TOP, sandy = true, seed = 2 },

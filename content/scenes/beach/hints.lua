@@ -29,36 +29,36 @@ local function look(english, german, drag_english, drag_german)
   }
 end
 
-local aim = look("Aim the dot at the golden ring", "Ziele mit dem Punkt auf den Goldring", "Drag to aim at the golden ring", "Ziehe, um auf den Goldring zu zielen")
+local aim = look("Aim at the golden ring", "Ziele auf den goldenen Ring", "Drag to aim at the golden ring", "Ziehe, um auf den Ring zu zielen")
 
 local cards = {
   { "Walk", walk("Walk to Marina", "Lauf zu Marina"), look("Look around", "Sieh dich um", "Drag to look around", "Ziehe, um dich umzusehen") },
-  { "Talk", talk("Go up to her, and talk", "Geh zu ihr und sprich sie an") },
+  { "Talk", talk("Go and talk to her", "Geh zu ihr und sprich sie an") },
   { "Climb", walk("Walk straight up the wall", "Lauf einfach die Wand hoch") },
   { "Ceiling", walk("Up the wall, and on to the star", "Die Wand hoch und weiter zum Stern") },
   { "Drop", jump("Let go, and find Marina", "Lass los und geh zu Marina") },
   { "Jump", jump("Run, and jump before each edge", "Lauf los und spring vor jeder Kante") },
   {
-    "Swing", aim,
+    "Swing", aim, aside = true, -- Looking up puts the spider at the bottom of the screen.
     -- One thumb does both, so on a touch screen the jump comes first.
     {
-      pad = shoot("Hold to stick a web to it", "Halten, damit dein Faden klebt").pad,
+      pad = shoot("Hold to shoot a web at it", "Halten schießt einen Faden").pad,
       keys = shoot("Click and hold the violet stick", "Halte den lila Stick mit der Maus").keys,
       touch = jump("Run, jump, and right away...", "Lauf, spring, und dann sofort ...").touch,
     },
-    merge(jump("Run, jump, let go over the grass", "Lauf, spring, lass überm Gras los"), { touch = shoot("Hold! Let go over the grass", "Halten! Über dem Gras loslassen").touch }),
+    merge(jump("Run, jump, let go over land", "Lauf, spring, lass drüben los"), { touch = shoot("Hold! Let go over land", "Halten! Drüben loslassen").touch }),
   },
   {
     "Pull", aim, shoot("Hold to pull the lever", "Halten, um am Hebel zu ziehen"),
-    { touch = { web, "The small one holds on for you", "Der kleine Knopf hält für dich fest" } },
+    { touch = { web, "The small button holds on for you", "Der kleine Knopf hält für dich fest" } },
   },
   { "Return", { flag, "Well done! Now go to Marina", "Gut gemacht! Jetzt geh zu Marina" } },
   {
     "Build", aim,
     {
-      pad = { key "Player/QuickBuild", "Spin a thread to it", "Spinne einen Faden dorthin" },
-      keys = { click .. thread, "Click the blue button to build", "Klick zum Bauen den blauen Knopf" },
-      touch = { thread, "Spin a thread to it", "Spinne einen Faden dorthin" },
+      pad = { key "Player/QuickBuild", "Spin a thread to it", "Spinn einen Faden dorthin" },
+      keys = { click .. thread, "Click the blue button to build", "Klick zum Bauen auf den blauen Knopf" },
+      touch = { thread, "Spin a thread to it", "Spinn einen Faden dorthin" },
     },
   },
   { "Cross", walk("Walk across your thread", "Lauf über deinen Faden") },
@@ -118,7 +118,8 @@ return ui.canvas "Hints" {
     SafeArea {}, CanvasGroup {}, ShownInGameStates { states = { "Running" } },
     each(cards, function(card)
       return ui.card(card[1]) {
-        active = false, anchor = "bottom", pos = { 0, 30 }, fit = "both", radius = 36, color = theme.paper .. "f2", outlineColor = theme.sun,
+        anchor = card.aside and "top_right" or "bottom", pos = card.aside and { -36, -296 } or { 0, 30 },
+        active = false, fit = "both", radius = 36, color = theme.paper .. "f2", outlineColor = theme.sun,
         ui.across { padding = { 32, 14 } }, ui.pop_in(),
         translation("English", card, ENGLISH), translation("German", card, GERMAN),
       }

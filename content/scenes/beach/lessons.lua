@@ -35,9 +35,15 @@ end
 local function hand_out_silk(given) return calls(hand_out("web", given), hand_out("grip", given), hand_out("build", given), hand_out("delete", given)) end
 local function pulse(name, pulsing) return call("MobileControls." .. controls[name].pulse, pulsing) end
 
+--- Looking up presses the camera against the ground, and so against the spider, unless it is lifted.
+local function camera_lift(height)
+  local anchor = ref "CameraAnchor"
+  return { call(anchor, "FollowTarget.defaultWorldOffset", { 0, height, 0 }), call(anchor, "FollowTarget.ResetCameraOffsets") }
+end
+
 --- Takes back every pointer of the last lesson.
 local tidy = calls(
-  no_hint, pulse("web", false), pulse("grip", false), pulse("build", false), pulse("delete", false), pulse("emote", false),
+  no_hint, camera_lift(0), pulse("web", false), pulse("grip", false), pulse("build", false), pulse("delete", false), pulse("emote", false),
   each({ "Buoy Target", "Lever Target", "Pier Target", "Thread Target", "Far Knot", "Star Reach", "Greeting", "Pin" }, function(name)
     return show(name, false)
   end))
@@ -59,11 +65,14 @@ local well_done = effects.play_sound "Chime"
 
 local start = layout.shore.map(0, 33)
 
+local function under_way(quest) return { quest = quest, states = { "Active" } } end
+
 local marina = characters.spider "Marina" {
   at = { start[1], layout.SAND, start[2] }, rotation = 194, size = 1.25, color = "#4fdcc6", leg_color = "#35c9b4", wear = "glasses",
   outfit = { hat = "Sun hat", hat_color = "cream", hat_trim = "red" }, talk = "Beach/Marina", marker = { quest = WARDROBE, entry = 2 },
   things.zone "Greeting" { active = false, radius = 5, on_enter = call(ref "Marina/Talk", "ConversationTrigger.Start") },
-  object "Pin" { at = { 0, 2.6, 0 }, scale = 0.8, overhead.markers { { quest = VOYAGE, states = { "Unassigned", "Active", "Success" } } } },
+  object "Pin" { at = { 0, 2.6, 0 }, scale = 0.8, overhead.markers { { quest = LEGS }, under_way(LEGS), under_way(SILK) } },
+  object "Errand Pin" { active = false, at = { 0, 2.6, 0 }, scale = 0.8, overhead.markers { { quest = WARDROBE } } },
   object "Puff" { at = { 0, 1, 0 }, effects.dust { colors = { "#ffffff", "#d8fbf4" }, burst = 20, spread = 180 } },
   effects.sound("Whoosh", "web/build_thread"),
 }
@@ -82,7 +91,7 @@ local school = object "School" {
   on("wall", tidy, can_talk(false), hint "Climb", wait_at "Terrace Spot", show("Greeter", false)),
   on("ceiling", tidy, hint "Ceiling", hop_to "Corner Spot", show "Star Reach", show "Stargazer"),
   on("jump", tidy, hint "Jump", wait_at "Stack Spot", music(2)),
-  on("swing", tidy, hint "Swing", teach "web", show "Buoy Target", wait_at "Landing Spot"),
+  on("swing", tidy, hint "Swing", teach "web", show "Buoy Target", camera_lift(1), wait_at "Landing Spot"),
   on("pull", tidy, hint "Pull", pulse("web", true), teach "grip", show "Lever Target", hop_to "Pier Spot", show "Puller", music(0)),
   on("build", tidy, hint "Build", hand_out("grip", true), teach "build", show "Pier Target", show "Far Knot", wait_at "Green Spot", show "Builder"),
   on("delete", tidy, hint "Delete", teach "delete", show "Thread Target", hop_to "Door Spot", show "Cutter", show("Builder", false)),
@@ -109,16 +118,19 @@ lessons.objects = object "Lessons" {
   marina, school, effects.sound("Chime", "general/checkpoint"),
   -- A mouse has nothing else to shoot with, so here the controls stay on its screen.
   Timeline { playOnStart = true, signals = { calls(hand_out_silk(false), hand_out("emote", false), call("MobileControls.mouseLingerTime", 3600), music(1)) } },
-  reward(LEGS), reward(SILK), reward(WARDROBE), reward(EMOTE),
+  reward(LEGS), reward(SILK), reward(WARDROBE), reward(EMOTE), reward(VOYAGE),
 
   on("graduated", graduate),
   on("skipped", graduate, hand_out("emote", true), hop_to "Door Spot", show("SkipTutorial", false)),
-  on("invite", pin_on),
-  QuestListener { quest = WARDROBE, entry = 1, onActive = calls(show("Pin", false), hint "Wardrobe"), onSuccess = hint "Show" },
+  on("invite", show "Errand Pin"),
+  QuestListener { quest = WARDROBE, entry = 1, onActive = hint "Wardrobe", onSuccess = hint "Show" },
   QuestListener { quest = EMOTE, entry = 1, onActive = calls(teach "emote", hint "Emote"), onSuccess = calls(pulse("emote", false), hint "Captain") },
   QuestListener { quest = WARDROBE, onSuccess = no_hint },
   QuestListener { quest = EMOTE, onSuccess = calls(no_hint, show("SkipTutorial", false)) },
-  on("sail", no_hint, call "GameController.LevelFinished"),
+  object "Departure" { -- The reward is seen before the window covers it.
+    on("sail", no_hint, call(ref ".", "FeedbackPlayer.Play")),
+    FeedbackPlayer { unscaledTime = false, { delay = 2, call = call "GameController.LevelFinished" } },
+  },
 }
 
 --- Unfinished lessons are dropped without their rewards, and the boat is ready to leave.

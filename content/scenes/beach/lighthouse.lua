@@ -1,4 +1,4 @@
--- The green below the lighthouse, where Pip's ball is stuck, and the jetty with the captain's boat.
+-- The green below the lighthouse, where Ollie's ball is stuck, and the jetty with the captain's boat.
 local nature, pickups, characters = import "prefabs/nature", import "prefabs/pickups", import "prefabs/characters"
 local layout, things, palette = import "scenes/beach/layout", import "scenes/beach/things", import "models/palette"
 local seaside, effects, floating = import "models/seaside", import "prefabs/effects", import "prefabs/floating"
@@ -45,11 +45,11 @@ local washing_line = object "Washing Line" {
     at = { 0, 1, 0 }, size = { 60, 3, 60 }, notices = "Beach ball",
     on_enter = {
       call(ref ".", "SetActive", false), call(ref "Ball", "layer", "Movable"), call("DialogueSystem.SetVariable", "Beach.Ball", true),
-      call(ref "Pip", "SpiderEmotes.PerformEmote", "Celebrate"), effects.fire "Ball Burst", things.tell "cut",
+      call(ref "Ollie", "SpiderEmotes.PerformEmote", "Celebrate"), effects.fire "Ball Burst", things.tell "cut",
     },
   },
   things.confetti("Ball Burst", { 0, 3, 0 }),
-  characters.baby "Pip" { at = { 9.5, 0, -4 }, rotation = 200, size = 0.6, color = "#8fd8ff", talk = "Beach/Pip" },
+  characters.baby "Ollie" { at = { 9.5, 0, -4 }, rotation = 200, size = 0.6, color = "#8fd8ff", talk = "Beach/Ollie" },
 }
 
 local rocking = AnimationClip {
@@ -63,7 +63,9 @@ local jetty = object "Jetty" {
   things.pier "Planks" { length = 30, drop = 12 },
   characters.ant "Captain" {
     at = { 0, 0, 13 }, rotation = 180, size = 1.15, wear = { "scarf", "moustache" }, talk = "Beach/Captain",
-    marker = { quest = "Beach/Voyage", entry = 1, icon = "sailing" },
+    marker = { { quest = "Beach/Voyage", entry = 1, icon = "sailing" }, { quest = EMOTE, entry = 1, icon = "mood" }, { quest = EMOTE, entry = 2 } },
+    -- The voyage's pin makes way while the fare is due.
+    QuestListener { quest = EMOTE, onActive = call(ref "Marker1", "SetActive", false), onSuccess = call(ref "Marker1", "SetActive", true) },
   },
   object "Mooring" {
     at = { -11.5, -DECK, 24 }, rotation = -12,

@@ -47,7 +47,7 @@ return {
   },
   pickups.checkpoints "Checkpoints" {
     DrawDistance { reach = 90 },
-    each({ { 7, -108 }, { 50, -75 }, { 62, 78 }, { -54, 92 }, { -39, -12 }, { -96, -68 } }, function(place, i)
+    each({ { 7, -108 }, { 47, -81 }, { 67, 88 }, { -54, 92 }, { -39, -12 }, { -96, -68 } }, function(place, i)
       return pickups.checkpoint("Bud" .. i) { at = on(place[1], place[2]) }
     end),
   },

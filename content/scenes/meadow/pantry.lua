@@ -4,6 +4,8 @@ local pickups, characters, props = import "prefabs/pickups", import "prefabs/cha
 local overhead, models, palette = import "prefabs/characters/overhead", import "models/village", import "models/palette"
 local map, story = import "scenes/meadow/map", import "scenes/meadow/story"
 
+local CRATE = { -8, 1.5, 1.5 }
+
 local function pin(entry, at) return object "Pin" { at = at, overhead.markers { { quest = "Meadow/Jam", entry = entry } } } end
 
 local store = object "Store" {
@@ -37,7 +39,10 @@ return object "Pantry" {
   DrawDistance { reach = 125 },
   store, shed,
   puzzles.weight_button "Pantry Plate" { at = { -8, 0, -10 }, color = palette.red, load = 1.2, pin(3, { 0, 1, 0 }) },
-  props.crate "Pantry Crate" { at = { -8, 1.5, 1.5 }, rotation = 8 },
+  props.crate "Pantry Crate" {
+    at = CRATE, rotation = 8,
+    SignalListener { signal = "Meadow/Crate", onSignal = call(ref ".", "Transform.localPosition", CRATE) },
+  },
   props.crate "Spare Crate" { at = { -22, 1.5, 8 }, rotation = 30 },
   props.pot "Pantry Pot" { at = { -21, 1.5, 13 } },
   characters.fly "Ferdi" {

@@ -2,7 +2,7 @@
 local nature, props, pickups = import "prefabs/nature", import "prefabs/props", import "prefabs/pickups"
 local map = import "scenes/meadow/map"
 
-local webs = { { at = map.on(-48, -74), radius = 9.5 }, { at = map.on(80, 90), radius = 14 } }
+local webs = { { at = map.on(-48, -74), radius = 9.5 }, { at = map.on(80, 112), radius = 14 } }
 
 --- How far the spokes reach to each side: they end in the twigs and in the ground.
 local function half_width(web) return web.radius * math.cos(math.pi / 8) end

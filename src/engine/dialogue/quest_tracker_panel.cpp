@@ -1,6 +1,7 @@
 #include "engine/dialogue/quest_tracker_panel.h"
 
-#include "engine/dialogue/dialogue_system.h"
+#include <algorithm>
+
 #include "engine/scene/scene_object.h"
 #include "engine/scene/type.h"
 #include "engine/ui/text.h"
@@ -21,6 +22,8 @@ void QuestTrackerPanel::Describe(Type<QuestTrackerPanel>& type) {
       .Field("finishedEntryTemplate", &QuestTrackerPanel::finishedEntryTemplate)
       .Field("shownWithQuests", &QuestTrackerPanel::shownWithQuests)
       .Field("shownWithoutQuests", &QuestTrackerPanel::shownWithoutQuests)
+      .Field("maxLines", &QuestTrackerPanel::maxLines)
+      .Field("moreTemplate", &QuestTrackerPanel::moreTemplate)
       .Property("Lines", &QuestTrackerPanel::Lines)
       .Operation("UpdateTracker", &QuestTrackerPanel::UpdateTracker);
 }
@@ -46,18 +49,38 @@ void QuestTrackerPanel::OnEnable() {
 void QuestTrackerPanel::OnLateFrame() {
   if (!std::exchange(refreshPending_, false)) return;
   for (SceneObject* line : std::exchange(lines_, {})) DestroyNow(line);
-  for (const QuestState state : states) {
-    for (const QuestSummary& quest : DialogueSystem::Get().Summaries(state)) {
-      AddLine(titleTemplate, quest.title);
-      for (const QuestSummary::Entry& entry : quest.entries) {
-        const bool open = state == QuestState::Active && entry.state == QuestState::Active;
-        if (entry.state != QuestState::Failure)
-          AddLine(open ? activeEntryTemplate : finishedEntryTemplate, entry.text);
-      }
+  quests_ = QuestsInOrder();
+  int leftOut = 0;
+  for (const QuestSummary& quest : quests_) {
+    if (maxLines == 0 || lines_.empty() || std::ssize(lines_) + std::ssize(quest.entries) < maxLines) {
+      AddQuest(quest);
+    } else {
+      ++leftOut;
     }
   }
+  if (leftOut > 0) AddLine(moreTemplate, "+" + std::to_string(leftOut));
   if (shownWithQuests) shownWithQuests->SetActive(!lines_.empty());
   if (shownWithoutQuests) shownWithoutQuests->SetActive(lines_.empty());
+}
+
+std::vector<QuestSummary> QuestTrackerPanel::QuestsInOrder() {
+  std::vector<QuestSummary> quests;
+  for (const QuestState state : states)
+    std::ranges::move(DialogueSystem::Get().Summaries(state), std::back_inserter(quests));
+  if (maxLines == 0) return quests;
+  std::ranges::stable_sort(quests, {}, [this](const QuestSummary& quest) {
+    const auto unchanged = std::ranges::find(quests_, quest);
+    return unchanged == quests_.end() ? -1 : unchanged - quests_.begin();
+  });
+  return quests;
+}
+
+void QuestTrackerPanel::AddQuest(const QuestSummary& quest) {
+  AddLine(titleTemplate, quest.title);
+  for (const QuestSummary::Entry& entry : quest.entries) {
+    const bool open = quest.state == QuestState::Active && entry.state == QuestState::Active;
+    if (entry.state != QuestState::Failure) AddLine(open ? activeEntryTemplate : finishedEntryTemplate, entry.text);
+  }
 }
 
 void QuestTrackerPanel::AddLine(const SceneObject* lineTemplate, const std::string& text) {

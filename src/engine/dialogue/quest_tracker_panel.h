@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/dialogue/quest_log.h"
+#include "engine/dialogue/dialogue_system.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -26,6 +26,9 @@ class QuestTrackerPanel : public Component {
   Ref<SceneObject> finishedEntryTemplate;  ///< Optional. It also serves for all entries of a finished quest.
   Ref<SceneObject> shownWithQuests;        ///< Optional, like the next.
   Ref<SceneObject> shownWithoutQuests;
+  /// 0 for no limit. With one, the quest that changed last comes first, and as many others as fit whole.
+  int maxLines = 0;
+  Ref<SceneObject> moreTemplate;  ///< Optional: a last line, such as "+2", for the quests left out.
 
  protected:
   void OnCreate() override;
@@ -33,9 +36,12 @@ class QuestTrackerPanel : public Component {
   void OnLateFrame() override;
 
  private:
+  std::vector<QuestSummary> QuestsInOrder();
+  void AddQuest(const QuestSummary& quest);
   void AddLine(const SceneObject* lineTemplate, const std::string& text);
 
   std::vector<Ref<SceneObject>> lines_;
+  std::vector<QuestSummary> quests_;  ///< As they were at the last refresh.
   bool refreshPending_ = true;
   bool missedUpdate_ = false;
 };

@@ -11,6 +11,7 @@
 #include "game/spider/spider_interaction.h"
 #include "game/ui/notification_popup.h"
 #include "game/web/web_controller.h"
+#include "game/world/race_controller.h"
 
 namespace Scripts::Singletons {
 namespace {
@@ -56,6 +57,8 @@ void GameController::ResetPlayer() {
   if (!resetPoint) return;
   Resume();
   RespawnPlayer(resetPoint, false);
+  // Or its clock would run on, and the next landing anywhere would bring the player back to the race.
+  if (Game::RaceController::Instance) Game::RaceController::Instance->CancelRace();
 }
 
 void GameController::SkipTutorial() {

@@ -230,6 +230,7 @@ class BodyMovement : public Component {
   void NpcWalk();
   void WatchPlayer();
   void Follow();
+  Vec3 WayToward(Vec3 localOffset);
   Vec2 TurnToward(Vec3 localOffset) const;
   Sequence LookAtCoroutine(Vec3 lookAtPosition);
 
@@ -269,6 +270,7 @@ class BodyMovement : public Component {
 
   Ref<Transform> followTarget_;
   bool canSayWaitForMe_ = false;
+  bool leavingWall_ = false;
   bool lookAtCoroutineActive_ = false;
 
   float drunkTimer_ = 0;

@@ -34,7 +34,8 @@ void BodyMovement::WatchPlayer() {
 void BodyMovement::Follow() {
   const Vec3 offset = LocalOffset(GetTransform(), followTarget_->Position());
   const float distance = glm::length(offset);
-  if (distance > minFollowDistance) moveVector_ = Normalized(Vec2(offset.x, offset.z));
+  const Vec3 way = WayToward(offset);
+  if (distance > minFollowDistance) moveVector_ = Normalized(Vec2(way.x, way.z));
 
   if (distance > waitForMeActivateDistance && canSayWaitForMe_) {
     canSayWaitForMe_ = false;
@@ -42,6 +43,21 @@ void BodyMovement::Follow() {
   } else if (distance < waitForMeDeactivateDistance) {
     canSayWaitForMe_ = true;
   }
+}
+
+// Heading straight for a target that lies off a wall ends at the wall's nearest point. From there a follower
+// makes for level ground: down if the target is in front of the wall, over the top if it is behind.
+Vec3 BodyMovement::WayToward(Vec3 localOffset) {
+  constexpr float kLevel = 0.7f;
+  const Vec3 sky = GetTransform().DirectionToLocal(kUp);
+  if (sky.y > kLevel || glm::length(localOffset) <= 2 * minFollowDistance) {
+    leavingWall_ = false;
+  } else if (glm::length(Vec2(localOffset.x, localOffset.z)) < minFollowDistance) {
+    leavingWall_ = true;
+  }
+  if (!leavingWall_) return localOffset;
+  if (sky.y < -kLevel) return kForward;  // Any way leads off a ceiling.
+  return localOffset.y > 0 ? -sky : sky;
 }
 
 Vec2 BodyMovement::TurnToward(Vec3 localOffset) const {

@@ -13,6 +13,7 @@
 #include "game/npc/quest_rewards.h"
 #include "game/photo/text_slider.h"
 #include "game/spider/spider_customization.h"
+#include "game/ui/quest_marker.h"
 #include "game/ui/tabbed_menu.h"
 #include "game/wardrobe/emote_assets.h"
 #include "game/wardrobe/emote_wheel.h"
@@ -115,6 +116,31 @@ void ExpectEmotesResolve(const std::string& scripts) {
   }
 }
 
+/// The listeners beside a marker are those that show and hide it.
+bool ShowsAMarker(const QuestListener& listener) {
+  const SceneObject& owner = listener.Owner();
+  return owner.Get<ConversationListener>() && owner.GetInChildren<UI::QuestMarker>(Search::All);
+}
+
+void ExpectQuestIsComplete(const Quest& quest, const std::string& scripts) {
+  SCOPED_TRACE(quest.name);
+  const std::regex start("StartQuest\\('" + quest.name + "'|SetQuestState\\('" + quest.name + "', 'Active'");
+  EXPECT_TRUE(std::regex_search(scripts, start)) << "nobody gives it";
+  EXPECT_FALSE(quest.entries.empty());
+  EXPECT_TRUE(std::ranges::any_of(All<QuestListener>(), [&](const QuestListener* listener) {
+    return listener->quest == quest.name && ShowsAMarker(*listener);
+  })) << "it has no marker";
+
+  Singletons::GameController* game = Singletons::GameController::Instance();
+  const auto* reward = game->questRewards->Find(quest.name);
+  ASSERT_TRUE(reward) << "it has no reward";
+  int handedOut = 0;
+  game->onQuestFinished.Add(game, [&] { ++handedOut; });
+  DialogueSystem::Get().Quests().SetState(quest.name, QuestState::Success);
+  game->onQuestFinished.Remove(game);
+  EXPECT_EQ(handedOut, 1) << "its reward is not handed out once";
+}
+
 TEST(Scenes, UseEveryComponentOfTheGame) {
   std::set<std::string_view> unused;
   {
@@ -144,6 +170,18 @@ TEST(Scenes, NameOnlyTextsQuestsAndEmotesThatExist) {
     ExpectQuestsResolve(scripts);
     ExpectEmotesResolve(scripts);
   });
+}
+
+TEST(Scenes, GiveEveryQuestOfAnIslandAGiverAMarkerEntriesAndAReward) {
+  Playtest play;
+  for (const auto& [island, count] : {std::pair{"Level_Tutorial", 5u}, {"Level_1", 5u}, {"Level_2", 4u}}) {
+    play.Run(fmt::format("start '{}' wait(0.2)", island));
+    std::set<std::string> quests;
+    for (const auto* listener : All<QuestListener>()) quests.insert(listener->quest);
+    EXPECT_EQ(quests.size(), count) << island;
+    const std::string scripts = AllScripts();
+    for (const std::string& name : quests) ExpectQuestIsComplete(*DialogueSystem::Get().Quests().Find(name), scripts);
+  }
 }
 
 }  // namespace

@@ -65,6 +65,15 @@ local function head_for(point)
   steer.toward(offset)
 end
 
+--- Walks to a point on level ground, up whatever walls are in the way.
+function beach.climb_to(point)
+  wait_until(function()
+    head_for(point)
+    return steer.player().position:distance(point) < 1.2
+  end, 30, "the way to " .. tostring(point))
+  steer.release()
+end
+
 --- Waits for the end of a jump, steering toward a point if one is given.
 function beach.land(point)
   wait(0.2)

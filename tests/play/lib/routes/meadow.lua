@@ -102,14 +102,14 @@ local function swing_down_the_avenue()
   end
   steer.look_along(vec(0.04, 0.87, 1), 1)
   steer.toward(vec(0, 0, 1))
-  wait_until(function() return player.position.z > -66 end, 3, "the run-up")
+  wait_until(function() return player.position.z > -90 end, 3, "the run-up")
   steer.jump()
   wait(0.25)
   local shown = false
   wait_until(function()
     if noted "Raced" or game_state() ~= "Running" or steer.state() == "Walking" then return true end
     steer.toward(vec((next_ring().x - player.position.x) * 0.3, 0, 1))
-    if not shown and player.position.z > -20 then
+    if not shown and player.position.z > -30 then
       shown = true
       view "race"
     end
@@ -121,25 +121,25 @@ local function swing_down_the_avenue()
 end
 
 local function race()
-  go { { 10, -55 }, { 28, -56 }, { 50, -68 }, { 62, -76 } }
-  climb({ 78, 19, -74 }, 1, function() return player.position.y > 18.8 and player.up.y > 0.9 end)
+  go { { 10, -55 }, { 28, -56 }, { 48, -68 }, { 54, -86 }, { 62, -100 } }
+  climb({ 78, 19, -98 }, 1, function() return player.position.y > 18.8 and player.up.y > 0.9 end)
   speak_to "Bibi"
   expect("Race", "Active")
   for _ = 1, 5 do
-    go({ { 78, -73 } }, 1)
-    look("race_start", { 80, 24, -30 })
+    go({ { 78, -95 } }, 1)
+    look("race_start", { 80, 24, -54 })
     swing_down_the_avenue()
     wait_until(function() return game_state() == "Running" and steer.state() == "Walking" end, 5, "the landing")
     if noted "Raced" then break end
   end
-  if player.position.z > 86 then drop() end -- Out of the safety net.
-  go { { 76, 78 } }
+  if player.position.z > 108 then drop() end -- Out of the safety net.
+  go { { 76, 100 } }
   speak_to("Bodo", "finish")
   expect("Race", "Success")
 end
 
 local function open_the_pantry()
-  go { { 65, 72 }, { 54, 58 }, { 40, 60 }, { 30, 66 } }
+  go { { 63, 94 }, { 56, 74 }, { 54, 58 }, { 40, 60 }, { 30, 66 } }
   look("pantry", { 27, 6, 90 })
   speak_to "Ferdi"
   expect("Jam", "Active")

@@ -51,9 +51,11 @@ end
 local function swing(view)
   expect_hint "Swing"
   beach.expect_buttons { AimStick = "pulsing" }
-  steer.walk_to(at("Crossing", 0, 14, 5))
+  steer.walk_to(at("Crossing", 0, 14, 0))
   steer.aim_at(find "Buoy", 1)
+  wait(0.5)
   view "buoy"
+  steer.walk_to(at("Crossing", 0, 14, 5))
   local player = steer.player()
   steer.swing(find "Buoy", function() return (player.position - find("Buoy").position):dot(ahead "Crossing") > 7 end,
     { toward = ahead "Crossing", jump = true })
@@ -171,8 +173,8 @@ end
 return function(view)
   beach.enter()
   for _, lesson in ipairs { climb, hop, swing, pull, build, snip, dress_up, climb_the_lighthouse, pay_the_fare } do lesson(view) end
+  wait_until(function() return beach.state() == "LevelFinished" and ui.is_shown "NextIsland" end, 4, "the island's end")
   wait(0.5)
-  assert(beach.state() == "LevelFinished" and ui.is_shown "NextIsland", "the island did not end")
   for _, quest in ipairs { "Beach/Legs", "Beach/Silk", "Demo0.3/Tutorial/Customization", "Demo0.3/Tutorial/Emote", "Beach/Voyage" } do
     assert(service("DialogueSystem"):QuestState(quest) == "Success", quest .. " is not finished")
   end
