@@ -79,7 +79,8 @@ void QuestTrackerPanel::AddQuest(const QuestSummary& quest) {
   AddLine(titleTemplate, quest.title);
   for (const QuestSummary::Entry& entry : quest.entries) {
     const bool open = quest.state == QuestState::Active && entry.state == QuestState::Active;
-    if (entry.state != QuestState::Failure) AddLine(open ? activeEntryTemplate : finishedEntryTemplate, entry.text);
+    if (entry.state != QuestState::Failure)
+      AddLine(open ? activeEntryTemplate : finishedEntryTemplate, entry.text);
   }
 }
 

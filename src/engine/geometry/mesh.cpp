@@ -7,7 +7,7 @@ namespace Engine {
 ENGINE_TYPE(Mesh);
 
 const MeshData& Mesh::Data() const {
-  if (!data_) data_ = Build();
+  if (!data_) data_.emplace(Build()).ShrinkToFit();
   return *data_;
 }
 

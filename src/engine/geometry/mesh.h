@@ -12,7 +12,7 @@ namespace Engine {
 class Mesh : public Asset {
  public:
   Mesh() = default;
-  explicit Mesh(MeshData data) : data_(std::move(data)) {}
+  explicit Mesh(MeshData data) : data_(std::move(data)) { data_->ShrinkToFit(); }
 
   /// Built on first use, so that a library of models costs only what a scene takes from it.
   const MeshData& Data() const;

@@ -35,6 +35,11 @@ void MeshData::Append(const MeshData& other) {
   for (uint32_t index : other.indices) indices.push_back(base + index);
 }
 
+void MeshData::ShrinkToFit() {
+  const auto shrink = [](auto&... lists) { (lists.shrink_to_fit(), ...); };
+  shrink(positions, normals, uvs, colors, indices, slots);
+}
+
 void MeshData::Apply(const Mat4& matrix) {
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
   for (Vec3& position : positions) position = Vec3(matrix * Vec4(position, 1));

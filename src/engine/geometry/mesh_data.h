@@ -21,6 +21,8 @@ struct MeshData {
   /// Two triangles over corners given in order; those without area are left out.
   void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
   void Append(const MeshData& other);
+  /// Gives back the room that was kept for growing.
+  void ShrinkToFit();
 
   void Apply(const Mat4& matrix);
   /// Gives each vertex the mean normal of its triangles, weighted by their angles.

@@ -135,12 +135,12 @@ class MergedMesh : public Model {
     type.Inherit<Model>().Field("parts", &MergedMesh::parts).ListField("parts");
   }
 
-  std::vector<std::shared_ptr<Mesh>> parts;
+  mutable std::vector<std::shared_ptr<Mesh>> parts;  ///< Let go of once they are merged.
 
  private:
   MeshData Shape() const override {
     MeshData mesh;
-    for (const auto& part : parts) {
+    for (const auto& part : std::exchange(parts, {})) {
       if (part) mesh.Append(part->Data());
     }
     return mesh;

@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include "engine/base/error.h"
+#include "engine/base/prefetch.h"
 #include "engine/geometry/mesh_data.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
@@ -136,8 +137,18 @@ void Physics::Sync() {
     if (body) body->Sync();
   }
   staleBodies_.clear();
-  for (const Ref<Collider>& collider : staleColliders_) {
-    if (collider) collider->Sync();
+  for (size_t i = 0; i < staleColliders_.size(); ++i) {
+    Prefetch(Peek(staleColliders_, i + kFarAhead));
+    if (const Collider* next = Peek(staleColliders_, i + kAhead)) {
+      Prefetch(&next->GetTransform());
+      Prefetch(&next->Owner());
+      Prefetch(next->fixture_.get());
+    }
+    if (const Collider* next = Peek(staleColliders_, i + kJustAhead)) {
+      Prefetch(next->GetTransform().Parent());
+      Prefetch(next->fixture_->leaf);
+    }
+    if (staleColliders_[i]) staleColliders_[i]->Sync();
   }
   staleColliders_.clear();
 }
@@ -145,7 +156,15 @@ void Physics::Sync() {
 // The list grows on the way: a dynamic body that is dragged along by its parent asks to be put back.
 void Physics::WritePoses(const Sim::StepReport& report) {
   for (const Sim::Body* body : report.moved) body->owner->QueueWrite();
-  for (size_t i = 0; i < unwritten_.size(); ++i) unwritten_[i]->WritePose();
+  for (size_t i = 0; i < unwritten_.size(); ++i) {
+    if (const Rigidbody* next = Peek(unwritten_, i + kAhead)) {
+      Prefetch(next->body_.get());
+      Prefetch(&next->GetTransform());
+      Prefetch(&next->Owner());
+    }
+    if (const Rigidbody* next = Peek(unwritten_, i + kJustAhead)) Prefetch(next->GetTransform().Parent());
+    unwritten_[i]->WritePose();
+  }
   unwritten_.clear();
 }
 

@@ -63,6 +63,7 @@ class Drawable : public Component {
   void OnDisable() override;
 
  private:
+  friend class Pipeline;
   friend class Shadows;
 
   enum class Motion : uint8_t { Unknown, Unmoved, Baked, Moving };
@@ -70,6 +71,7 @@ class Drawable : public Component {
   size_t index_ = 0;
   Motion motion_ = Motion::Unknown;
   Pose firstPose_;
+  bool collected_ = false;  ///< A drawn frame has asked for its meshes.
 };
 
 }  // namespace Engine

@@ -57,6 +57,12 @@ void Pipeline::Collect() {
   for (Drawable* drawable : contents_.drawables) {
     Guarded(drawable, [&] { drawable->CollectMeshes(instances_); });
   }
+  std::vector<const Mesh*> newcomers;
+  for (const MeshInstance& instance : instances_) {
+    if (!instance.source->collected_) newcomers.push_back(instance.mesh);
+  }
+  for (Drawable* drawable : contents_.drawables) drawable->collected_ = true;
+  device_.resources.Simplify(std::move(newcomers));
   device_.frame.SetFloat("_Time", static_cast<float>(Time::Now()));
   device_.frame.SetVector("_LightDirection", contents_.SunRotation() * kForward);
 }

@@ -16,6 +16,7 @@ const Shader& Shader::Find(std::string_view name) {
   shader.Read(shader.name + ".glsl", included);
   shader.hasVariants =
       shader.source.find("SIMPLE") != std::string::npos || shader.source.find("UNLIT") != std::string::npos;
+  shader.drawsMeshes = included.contains("lib/surface.glsl");
   return known.emplace(name, std::move(shader)).first->second;
 }
 

@@ -31,6 +31,7 @@ class Shader {
   Queue queue = Queue::Opaque;
   bool twoSided = false;
   bool hasVariants = false;  ///< It asks for SIMPLE or UNLIT.
+  bool drawsMeshes = false;  ///< Its vertex stage is the one that all meshes share.
   std::vector<Kernel> kernels;
 
  private:

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-/// The sun's shadows, in two maps. A wide one holds whatever has never moved, and is redrawn only when that
+/// The sun's shadows, in two maps. A wide one holds whatever has never moved, and is redrawn only where that
 /// changes; a small one is drawn in each frame with the rest, near the camera.
 class Shadows {
  public:
@@ -22,17 +22,31 @@ class Shadows {
 
     float Texel() const { return view ? 1 / view->PixelsPerUnit(0) : 0; }
     Mat4 Matrix() const;
+    Bounds TexelsOf(const Bounds& bounds) const;
   };
 
-  /// Notes what has moved, and returns a sum that changes with the contents of the still map.
-  static size_t TrackMotion(std::span<const MeshInstance> instances);
-  void Begin(Map& map, const View& camera, Quat sun, Vec3 center, float width, int size);
+  /// Something in the still map. Its mesh may be gone.
+  struct Caster {
+    uintptr_t mesh;
+    std::array<float, 3> min, max;
+
+    auto operator<=>(const Caster&) const = default;
+  };
+
+  static void TrackMotion(std::span<const MeshInstance> instances);
+  static std::vector<Caster> BakedAmong(std::span<const MeshInstance> instances);
+  /// The texels of the still map, in x and y, on which its casters differ from those it `held`.
+  Bounds ChangedTexels(std::vector<Caster> held) const;
+  static void Aim(Map& map, const View& camera, Quat sun, Vec3 center, float width, int size);
+  /// Clears these texels and keeps drawing within them.
+  void Begin(const Map& map, const Bounds& texels);
   void DrawStill(const View& camera, Quat sun, int size, std::span<const MeshInstance> instances);
+  void PatchStill(const Bounds& texels, std::span<const MeshInstance> instances);
 
   Device& device_;
   MeshPass& pass_;
   Map still_, moving_;
-  size_t stillContents_ = 0;
+  std::vector<Caster> stillCasters_;
   Vec3 stillCenter_{0};
 };
 

@@ -96,6 +96,7 @@ class Component : public Object {
 
   SceneObject* owner_ = nullptr;
   Transform* transform_ = nullptr;
+  Component* nextWatcher_ = nullptr;                    ///< The next on its object that overrides `OnMoved`.
   std::array<int, 5> listIndices_{-1, -1, -1, -1, -1};  ///< By `Callback`, up to `Start`.
   uint8_t callbacks_ = 0;
   bool enabled_ = true;

@@ -90,10 +90,7 @@ Component& SceneObject::Attach(const TypeInfo* type) {
   component->owner_ = this;
   component->transform_ = transform_;
   component->callbacks_ = type->callbacks;
-  if (type->callbacks & Bit(Callback::Moved)) {
-    transform_->isWatched_ = true;
-    transform_->MarkHoldsWatched();
-  }
+  if (type->callbacks & Bit(Callback::Moved)) transform_->AddWatcher(*component);
   components_.push_back(component);
   return *component;
 }

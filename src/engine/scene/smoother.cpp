@@ -1,5 +1,7 @@
 #include "engine/scene/smoother.h"
 
+#include "engine/base/prefetch.h"
+
 namespace Engine {
 namespace {
 
@@ -20,7 +22,9 @@ void Smoother::Track(Transform& transform) {
 }
 
 void Smoother::BeginStep() {
-  for (Transform* transform : moved_) {
+  for (size_t i = 0; i < moved_.size(); ++i) {
+    Prefetch(Peek(moved_, i + kFarAhead));
+    Transform* transform = moved_[i];
     if (!transform) continue;
     transform->smoothed_ = false;
     if (!shownFraction_) continue;
@@ -33,7 +37,13 @@ void Smoother::BeginStep() {
 
 void Smoother::Show(float fraction) {
   if (shownFraction_ == fraction) return;
-  for (Transform* transform : moved_) {
+  for (size_t i = 0; i < moved_.size(); ++i) {
+    Prefetch(Peek(moved_, i + kFarAhead));
+    if (const Transform* next = Peek(moved_, i + kAhead)) Prefetch(next->children_.data());
+    if (const Transform* next = Peek(moved_, i + kJustAhead)) {
+      for (const Transform* child : next->children_) Prefetch(&child->worldIsStale_);
+    }
+    Transform* transform = moved_[i];
     if (!transform) continue;
     transform->local_ = Blend(transform->previous_, transform->stepped_, fraction);
     transform->Invalidate(MoveCause::Smoothing);

@@ -97,12 +97,23 @@ void Transform::Invalidate(MoveCause cause) {
   const bool announce = holdsWatched_ && cause != MoveCause::Smoothing;
   // Everything below a stale transform is stale already.
   if (std::exchange(worldIsStale_, true) && !announce) return;
-  if (announce && isWatched_) {
-    for (Component* component : owner_->components_) {
-      if (component->running_ && (component->callbacks_ & Bit(Callback::Moved))) component->OnMoved(cause);
-    }
+  for (Component* watcher = announce ? firstWatcher_ : nullptr; watcher; watcher = watcher->nextWatcher_) {
+    if (watcher->running_) watcher->OnMoved(cause);
   }
   for (Transform* child : children_) child->Invalidate(cause);
+}
+
+void Transform::AddWatcher(Component& component) {
+  Component** link = &firstWatcher_;
+  while (*link) link = &(*link)->nextWatcher_;
+  *link = &component;
+  MarkHoldsWatched();
+}
+
+void Transform::RemoveWatcher(const Component& component) {
+  Component** link = &firstWatcher_;
+  while (*link && *link != &component) link = &(*link)->nextWatcher_;
+  if (*link) *link = component.nextWatcher_;
 }
 
 void Transform::MarkHoldsWatched() {

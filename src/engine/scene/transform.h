@@ -82,23 +82,26 @@ class Transform final : public Component {
 
   void Write(const Pose& local, int channels, MoveCause cause);
   void Invalidate(MoveCause cause);
+  void AddWatcher(Component& component);
+  void RemoveWatcher(const Component& component);
   void MarkHoldsWatched();
   void UpdateWorld() const;
   void Link(Transform* parent);
   void Unlink();
   void AnnounceNewPlace();
 
-  Pose local_;
-  mutable Pose world_;
-  Pose previous_;  ///< Local, before the last physics step. Only while `smoothed_`.
-  Pose stepped_;   ///< Local, after the last physics step. Only while `smoothed_`.
-  Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
-  uint64_t shownSinceStep_ = 0;  ///< In this step it was just made or activated, and has no way to show.
+  // What passing a movement down the tree reads comes first, to share a cache line.
   mutable bool worldIsStale_ = true;
   bool smoothed_ = false;
-  bool isWatched_ = false;     ///< One of its object's components overrides `OnMoved`.
-  bool holdsWatched_ = false;  ///< It, or something that is or was below it, is watched.
+  bool holdsWatched_ = false;          ///< It, or something that is or was below it, is watched.
+  Component* firstWatcher_ = nullptr;  ///< Of its object's components that override `OnMoved`.
+  std::vector<Transform*> children_;
+  Transform* parent_ = nullptr;
+  Pose local_;
+  mutable Pose world_;
+  Pose previous_;                ///< Local, before the last physics step. Only while `smoothed_`.
+  Pose stepped_;                 ///< Local, after the last physics step. Only while `smoothed_`.
+  uint64_t shownSinceStep_ = 0;  ///< In this step it was just made or activated, and has no way to show.
 };
 
 }  // namespace Engine

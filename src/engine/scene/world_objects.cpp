@@ -118,6 +118,7 @@ void World::Kill(Component& component) {
   if (component.created_) Guarded(&component, [&] { component.OnDestroy(); });
   component.Retire();
   std::erase(component.owner_->components_, &component);
+  component.transform_->RemoveWatcher(component);
   graveyard_.emplace_back(&component);
 }
 

@@ -57,8 +57,8 @@ void CanvasSystem::UploadGlyphs() {
   const Fonts& fonts = Fonts::Get();
   if (glyphs_.Size().x == 0) glyphs_.SetPixels(IVec2(Fonts::kAtlasSize), PixelFormat::Red);
   if (std::exchange(glyphsRevision_, fonts.AtlasRevision()) == fonts.AtlasRevision()) return;
-  const IVec2 used(Fonts::kAtlasSize, fonts.AtlasRows());
-  glyphs_.Update({0, 0}, used, std::span(fonts.Atlas().pixels).first(used.x * used.y));
+  const GrayImage& atlas = fonts.Atlas();
+  glyphs_.Update({0, 0}, {atlas.width, atlas.height}, atlas.pixels);
 }
 
 void CanvasSystem::UpdateLayouts() const {

@@ -75,8 +75,7 @@ Fonts& Fonts::Get() {
   return fonts;
 }
 
-Fonts::Fonts()
-    : library_(std::make_unique<Library>()), icons_(ReadIconNames()), atlas_{kAtlasSize, kAtlasSize, {}} {
+Fonts::Fonts() : library_(std::make_unique<Library>()), icons_(ReadIconNames()), atlas_{kAtlasSize, 0, {}} {
   FT_Init_FreeType(&library_->freeType);
   for (size_t i = 0; i < kFontFiles.size(); ++i) {
     if (FT_New_Face(library_->freeType, kFontFiles[i], 0, &library_->faces[i]) != 0) {
@@ -84,7 +83,6 @@ Fonts::Fonts()
     }
     FT_Set_Pixel_Sizes(library_->faces[i], 0, kEm);
   }
-  atlas_.pixels.resize(kAtlasSize * kAtlasSize);
 }
 
 Fonts::~Fonts() = default;
@@ -130,6 +128,8 @@ std::optional<IVec2> Fonts::Pack(const GrayImage& field) {
   }
   if (shelf_.y + field.height > kAtlasSize) return std::nullopt;
   const IVec2 corner = shelf_;
+  atlas_.height = std::max(atlas_.height, corner.y + field.height);
+  atlas_.pixels.resize(static_cast<size_t>(kAtlasSize) * atlas_.height);
   for (int y = 0; y < field.height; ++y) {
     std::copy_n(&field.pixels[y * field.width], field.width,
                 &atlas_.pixels[(corner.y + y) * kAtlasSize + corner.x]);

@@ -47,8 +47,6 @@ class Fonts {
   const GrayImage& Atlas() const { return atlas_; }
   /// Grows whenever the atlas gains a glyph.
   size_t AtlasRevision() const { return pictures_.size(); }
-  /// The rows of the atlas that are in use.
-  int AtlasRows() const { return shelf_.y + shelfHeight_; }
 
  private:
   struct Library;

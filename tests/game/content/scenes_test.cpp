@@ -180,7 +180,8 @@ TEST(Scenes, GiveEveryQuestOfAnIslandAGiverAMarkerEntriesAndAReward) {
     for (const auto* listener : All<QuestListener>()) quests.insert(listener->quest);
     EXPECT_EQ(quests.size(), count) << island;
     const std::string scripts = AllScripts();
-    for (const std::string& name : quests) ExpectQuestIsComplete(*DialogueSystem::Get().Quests().Find(name), scripts);
+    for (const std::string& name : quests)
+      ExpectQuestIsComplete(*DialogueSystem::Get().Quests().Find(name), scripts);
   }
 }
 

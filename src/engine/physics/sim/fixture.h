@@ -33,10 +33,10 @@ struct Fixture {
 
   Collider* owner = nullptr;
   Body* body = nullptr;
-  Shape shape;
-  btTransform pose = btTransform::getIdentity();
   int layer = 0;
   bool isTrigger = false;
+  Shape shape;
+  btTransform pose = btTransform::getIdentity();
   double friction = 0;
   double bounciness = 0;
 

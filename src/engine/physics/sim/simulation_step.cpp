@@ -7,6 +7,7 @@
 #include <span>
 #include <utility>
 
+#include "engine/base/prefetch.h"
 #include "engine/physics/sim/simulation.h"
 
 namespace Engine::Sim {
@@ -46,8 +47,9 @@ const StepReport& Simulation::Step(double timeStep) {
   ++step_;
   report_.touches.clear();
   report_.breakages.clear();
-  for (Body* body : awake_) {
-    if (body->massIsStale) body->UpdateMass();
+  for (size_t i = 0; i < awake_.size(); ++i) {
+    Prefetch(Peek(awake_, i + kAhead));
+    if (awake_[i]->massIsStale) awake_[i]->UpdateMass();
   }
   UpdateKinematics(timeStep);
   UpdatePairs();
@@ -131,7 +133,11 @@ void Simulation::Solve(double timeStep) {
   joints.reserve(links_.size());
   rows_.clear();
   rows_.reserve(links_.size());
-  for (Link* link : links_) joints.push_back(&rows_.emplace_back(*link, world_, timeStep));
+  for (size_t i = 0; i < links_.size(); ++i) {
+    Prefetch(Peek(links_, i + kAhead));
+    if (const Link* next = Peek(links_, i + kJustAhead)) Prefetch(next->b);
+    joints.push_back(&rows_.emplace_back(*links_[i], world_, timeStep));
+  }
 
   btContactSolverInfo info;
   info.m_timeStep = timeStep;

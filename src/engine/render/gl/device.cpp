@@ -25,6 +25,10 @@ void Stream(GLuint buffer, std::span<const T> items) {
   glBufferData(GL_COPY_WRITE_BUFFER, items.size_bytes(), items.data(), GL_STREAM_DRAW);
 }
 
+bool DrawsInSoftware() {
+  return std::strstr(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe") != nullptr;
+}
+
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into a buffer as a pointer.
 const void* IndexOffset(size_t index) { return reinterpret_cast<const void*>(index * sizeof(uint32_t)); }
@@ -33,7 +37,8 @@ const void* IndexOffset(size_t index) { return reinterpret_cast<const void*>(ind
 
 Mat4 ClipMatrix(const View& view) { return Pose{.scale = {1, -1, 1}}.Matrix() * view.viewProjection; }
 
-Device::Device(const ShaderProperties& globals, RenderStats& stats) : globals_(globals), stats_(stats) {
+Device::Device(const ShaderProperties& globals, RenderStats& stats)
+    : globals_(globals), stats_(stats), inSoftware_(DrawsInSoftware()) {
   white_.SetPixels({1, 1}, PixelFormat::Rgba, {255, 255, 255, 255});
   for (GLuint* id : {&meshLayout_, &batchLayout_, &emptyLayout_}) glGenVertexArrays(1, id);
   for (GLuint* id : {&instanceBuffer_, &batchVertices_, &batchIndices_}) glGenBuffers(1, id);
@@ -107,8 +112,8 @@ void Device::SetViewport(IVec2 corner, IVec2 size) {
   Switch(GL_SCISSOR_TEST, size != targetSize_);
 }
 
-void Device::KeepBorderClear() {
-  glScissor(1, 1, targetSize_.x - 2, targetSize_.y - 2);
+void Device::Confine(IVec2 corner, IVec2 size) {
+  glScissor(corner.x, corner.y, size.x, size.y);
   glEnable(GL_SCISSOR_TEST);
 }
 
@@ -140,8 +145,10 @@ bool Device::Use(const Material& material, const Texture* mainTexture) {
   const Shader& shader = material.GetShader();
   const bool varies = variant_ == Variant::ShadowPass || shader.hasVariants;
   const Variant variant = varies ? variant_ : Variant::Plain;
+  // A shadow needs only the vertex stage, so one program casts those of all meshes.
+  const Shader& code = variant == Variant::ShadowPass && shader.drawsMeshes ? Shader::Find("toon") : shader;
   const Program& program =
-      programs_.try_emplace({&shader, static_cast<int>(variant)}, shader, variant).first->second;
+      programs_.try_emplace({&code, static_cast<int>(variant)}, code, variant).first->second;
   if (!program.IsValid()) return false;
   program.Use(resources, {&material, &frame, &globals_}, white_, mainTexture);
   SetState(shader);
@@ -153,6 +160,13 @@ void Device::SetInstances(std::span<const InstanceData> instances) { Stream(inst
 void Device::Count(size_t indices) {
   ++stats_.drawCalls;
   stats_.triangles += static_cast<int>(indices / 3);
+  // The software driver sets triangles up on this thread, and its own threads idle until it is flushed.
+  // A GPU gains nothing by it, and one that draws in tiles would lose much.
+  constexpr size_t kPortion = 4000;
+  unsentTriangles_ += indices / 3;
+  if (!inSoftware_ || unsentTriangles_ < kPortion) return;
+  unsentTriangles_ = 0;
+  glFlush();
 }
 
 void Device::DrawMesh(const Resources::Entry& mesh, MeshLevels::Range indices, MeshLevels::Range instances,

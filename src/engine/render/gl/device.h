@@ -28,8 +28,8 @@ class Device {
   void SetWindowTarget(IVec2 size);
   /// Also limits clearing.
   void SetViewport(IVec2 corner, IVec2 size);
-  /// Keeps drawing away from the outermost pixels of the target.
-  void KeepBorderClear();
+  /// Keeps drawing and clearing within these pixels, until the next viewport is set.
+  void Confine(IVec2 corner, IVec2 size);
   /// Clears depth, and with a colour, the picture.
   void Clear(std::optional<Color> color);
   /// For the draws that follow.
@@ -72,6 +72,8 @@ class Device {
   Variant variant_ = Variant::Plain;
   IVec2 targetSize_{0};
   bool targetIsWindow_ = false;
+  bool inSoftware_;
+  size_t unsentTriangles_ = 0;
 
   GLuint meshLayout_, batchLayout_, emptyLayout_;
   GLuint instanceBuffer_, batchVertices_, batchIndices_;

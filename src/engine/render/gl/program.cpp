@@ -71,6 +71,11 @@ void Program::Attach(GLenum stage, const std::string& preamble, const std::strin
 void Program::Link() {
   if (!valid_) return;
   glLinkProgram(id_);
+  // The driver keeps the compiled stages for as long as they are attached.
+  GLuint stages[2];
+  GLsizei count = 0;
+  glGetAttachedShaders(id_, 2, &count, stages);
+  for (GLsizei i = 0; i < count; ++i) glDetachShader(id_, stages[i]);
   GLint succeeded;
   glGetProgramiv(id_, GL_LINK_STATUS, &succeeded);
   valid_ = succeeded;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/parallel.h"
 #include "engine/render/gpu_buffer.h"
 #include "engine/render/texture.h"
 
@@ -67,15 +68,25 @@ Resources::Entry& Resources::EntryOf(const Object& original) {
   return entry;
 }
 
+void Resources::Simplify(std::vector<const Mesh*> meshes) {
+  std::erase_if(meshes, [&](const Mesh* mesh) { return EntryOf(*mesh).levels.has_value(); });
+  std::ranges::sort(meshes);
+  meshes.erase(std::unique(meshes.begin(), meshes.end()), meshes.end());
+  for (const Mesh* mesh : meshes) mesh->LocalBounds();  // Built on first use, which threads must not share.
+  ParallelFor(meshes.size(), [&](size_t i) { entries_.at(meshes[i]).levels.emplace(*meshes[i]); });
+}
+
 const Resources::Entry& Resources::Of(const Mesh& mesh) {
   Entry& entry = EntryOf(mesh);
-  if (entry.levels) return entry;
+  if (entry.buffer) return entry;
   const MeshData& data = mesh.Data();
   std::vector<MeshVertex> vertices;
+  vertices.reserve(data.positions.size());
   for (size_t i = 0; i < data.positions.size(); ++i) {
     vertices.push_back({data.positions[i], data.normals.at(i), data.uvs.at(i), data.colors.at(i)});
   }
-  std::vector<uint32_t>& indices = entry.levels.emplace(mesh).indices;
+  if (!entry.levels) entry.levels.emplace(mesh);
+  std::vector<uint32_t>& indices = entry.levels->indices;
   entry.buffer = NewBuffer(vertices.size() * sizeof(MeshVertex), vertices.data(), GL_STATIC_DRAW);
   entry.indexBuffer = NewBuffer(indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
   indices = std::vector<uint32_t>();

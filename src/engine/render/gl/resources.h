@@ -40,6 +40,8 @@ class Resources {
   /// Carries out the writes that wait in it.
   GLuint Of(const GpuBuffer& buffer);
 
+  /// Makes the levels of detail of many meshes at once. Otherwise each gets its own when it is first drawn.
+  void Simplify(std::vector<const Mesh*> meshes);
   void FreeOrphans();
   int Count() const { return static_cast<int>(entries_.size()); }
 
