@@ -107,8 +107,12 @@ assert(lines[1] == "Dew Date" and lines[#lines] == "+2", table.concat(lines, " /
 assert(card.y + card.height < find("ToggleWebButton").RectTransform.ScreenRect.y)
 
 -- What was done before it was asked for is handed in at the first meeting, and the hostess can come last.
+restart()
+start "Level_1"
+wait(0.5)
+talk = service "DialogueSystem"
 talk:Run "for _, fact in ipairs { 'Momo', 'Lulu', 'Pip', 'Raced', 'Door', 'Jam', 'IsletDew', 'WallDew', 'CapDew' } do Set('Meadow.' .. fact, true) end"
-for _, name in ipairs { "Skipper", "Ferdi", "Bodo", "Mabel" } do speak_to(name) end
+for _, name in ipairs { "Skipper", "Ferdi", "Bibi", "Bodo", "Mabel" } do speak_to(name) end
 assert(talk:Variable "Meadow.Helped" == 4 and not find("Guests").active)
 speak_to "Amelie"
 assert(find("Guests").active)

@@ -80,6 +80,7 @@ back_to_the_start "Pull"
 for _, point in ipairs { at("Castle", -4, 2, -26), at("Castle", -4, 14, -10), at("Castle", 9, 14, 3), at("Hops", 0, 14, 0) } do beach.climb_to(point) end
 hop_along_the_towers()
 swing_across()
+beach.land(at("Crossing", 0, 9, 50))
 beach.climb_to(at("Clam Rock", -1, 9, -8))
 drown(right_of "Clam Rock", "Pull")
 beach.climb_to(at("Clam Rock", -1, 9, -2))

@@ -5,6 +5,7 @@ local seaside, effects, floating = import "models/seaside", import "prefabs/effe
 local ground = layout.ground_of(layout.green)
 
 local TOP = layout.GREEN
+local EMOTE = "Demo0.3/Tutorial/Emote"
 
 local lighthouse = things.lighthouse "Lighthouse" {
   at = { -17, TOP, 14 }, rotation = -35,

@@ -132,7 +132,13 @@ local function race()
     wait_until(function() return game_state() == "Running" and steer.state() == "Walking" end, 5, "the landing")
     if noted "Raced" then break end
   end
-  if player.position.z > 108 then drop() end -- Out of the safety net.
+  if player.position.z > 108 then -- Out of the safety net, or off its frame.
+    wait_until(function()
+      steer.toward(vec(0, 0, -1))
+      if steer.state() ~= "Walking" then return false end
+      return player.parent.name == "Terrain" or steer.jump()
+    end, 15, "the way down")
+  end
   go { { 76, 100 } }
   speak_to("Bodo", "finish")
   expect("Race", "Success")
