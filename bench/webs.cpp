@@ -33,6 +33,7 @@ class Net {
   }
 
   double SwayingStep() {
+    play_.Run("wait(15)");  // A new net first falls, and a larger one falls farther and faster.
     std::vector<double> samples;
     for (int frame = 0; frame < 300; ++frame) {
       if (frame % 50 == 0) Shake();

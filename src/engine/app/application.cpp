@@ -1,5 +1,7 @@
 #include "engine/app/application.h"
 
+#include <malloc.h>
+
 #include <chrono>
 
 #include "engine/script/content.h"
@@ -7,6 +9,8 @@
 namespace Engine {
 
 Application::Application(WorldOptions options) : world_(std::move(options)) {
+  // With a heap for each thread, what the workers and the driver's threads have freed is of no use to others.
+  mallopt(M_ARENA_MAX, 1);
   world_.Get<Content>().LoadProject();
 }
 
