@@ -39,7 +39,7 @@ void Smoother::Show(float fraction) {
   if (shownFraction_ == fraction) return;
   for (size_t i = 0; i < moved_.size(); ++i) {
     Prefetch(Peek(moved_, i + kFarAhead));
-    if (const Transform* next = Peek(moved_, i + kAhead)) Prefetch(next->children_.data());
+    if (const Transform* next = Peek(moved_, i + kAhead)) Prefetch(next->children_.data(), 1);
     if (const Transform* next = Peek(moved_, i + kJustAhead)) {
       for (const Transform* child : next->children_) Prefetch(&child->worldIsStale_);
     }
