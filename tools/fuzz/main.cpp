@@ -1,10 +1,12 @@
 // A small coverage-guided fuzzer: fuzz TARGET SECONDS [FILE]. An input that reaches new code is kept and
 // changed further. The input under way is in "<TARGET>.last"; give it as FILE to run it again.
+// FUZZ_SEED=N starts the changes elsewhere, so that a second run doesn't retrace the first.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <bitset>
 #include <chrono>
+#include <cstdlib>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -42,7 +44,8 @@ void Explore(const std::string& name, const Fuzz::Target& target, double seconds
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   const int note = open((name + ".last").c_str(), O_WRONLY | O_CREAT, 0644);
   std::vector<std::string> corpus = target.seeds;
-  Engine::Random random(1);
+  const char* seed = std::getenv("FUZZ_SEED");
+  Engine::Random random(seed ? std::stoull(seed) : 1);
   long runs = 0;
   for (; std::chrono::steady_clock::now() < end; ++runs) {
     const std::string& other = corpus[random.Index(corpus.size())];
@@ -55,7 +58,8 @@ void Explore(const std::string& name, const Fuzz::Target& target, double seconds
     if (!log.errors.empty()) throw std::runtime_error(log.errors.front());
     if (std::exchange(foundNewEdge, false)) corpus.push_back(input);
   }
-  fmt::print("{}: {} inputs, {} kept, {} edges\n", name, runs, corpus.size(), seenEdges.count());
+  fmt::print("{}: {} inputs, {} kept, {} edges, seed {}\n", name, runs, corpus.size(), seenEdges.count(),
+             seed ? seed : "1");
   unlink((name + ".last").c_str());
 }
 
