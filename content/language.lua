@@ -13,27 +13,28 @@ local function kind_of(value)
   return type(metatable) == "table" and metatable.kind or nil
 end
 
--- Appends a table's unnamed items, skipping the gaps that `condition and item or nil` leaves.
-local function append_items(target, source)
-  local last = 0
-  for key in next, source do
-    if math.type(key) == "integer" and key > last then last = key end
-  end
-  for position = 1, last do
-    local item = rawget(source, position)
-    if item ~= nil then target[rawlen(target) + 1] = item end
-  end
-end
-
---- A new table with the fields of all the given ones, later ones winning, and all their unnamed items.
+--- A new table with the fields of all the given ones, later ones winning, and all their unnamed items, skipping
+--- the gaps that `condition and item or nil` leaves.
 function merge(...)
-  local result = {}
+  local result, count = {}, 0
   for position = 1, select("#", ...) do
     local source = select(position, ...) or {}
+    -- One pass over the keys takes the fields and finds the last item.
+    local last = 0
     for key, value in next, source do
-      if type(key) == "string" then result[key] = value end
+      if type(key) == "string" then
+        result[key] = value
+      elseif math.type(key) == "integer" and key > last then
+        last = key
+      end
     end
-    append_items(result, source)
+    for index = 1, last do
+      local item = rawget(source, index)
+      if item ~= nil then
+        count = count + 1
+        result[count] = item
+      end
+    end
   end
   return result
 end
