@@ -43,4 +43,8 @@ void MeshRenderer::CollectMeshes(std::vector<MeshInstance>& instances) {
                        Owner().Layer(), castShadows, drawDistance});
 }
 
+void MeshRenderer::ListMeshes(std::vector<const Mesh*>& meshes) const {
+  if (mesh) meshes.push_back(mesh.get());
+}
+
 }  // namespace Engine

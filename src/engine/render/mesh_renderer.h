@@ -17,6 +17,7 @@ class MeshRenderer : public Drawable {
 
   Bounds WorldBounds() const;
   void CollectMeshes(std::vector<MeshInstance>& instances) override;
+  void ListMeshes(std::vector<const Mesh*>& meshes) const override;
 
   std::shared_ptr<Mesh> mesh;
   std::vector<std::shared_ptr<Material>> materials;  ///< By slot; the last serves further slots.

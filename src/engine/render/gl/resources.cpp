@@ -72,7 +72,6 @@ void Resources::Simplify(std::vector<const Mesh*> meshes) {
   std::erase_if(meshes, [&](const Mesh* mesh) { return EntryOf(*mesh).levels.has_value(); });
   std::ranges::sort(meshes);
   meshes.erase(std::unique(meshes.begin(), meshes.end()), meshes.end());
-  for (const Mesh* mesh : meshes) mesh->LocalBounds();  // Built on first use, which threads must not share.
   ParallelFor(meshes.size(), [&](size_t i) { entries_.at(meshes[i]).levels.emplace(*meshes[i]); });
 }
 
