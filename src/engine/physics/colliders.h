@@ -57,6 +57,7 @@ class MeshCollider : public Collider {
 
  private:
   bool MakeShape(Vec3 scale, Sim::Shape& shape, Pose& place) const override;
+  TriangleSource Triangles() const override;
 };
 
 class TerrainCollider : public Collider {
@@ -67,6 +68,7 @@ class TerrainCollider : public Collider {
 
  private:
   bool MakeShape(Vec3 scale, Sim::Shape& shape, Pose& place) const override;
+  TriangleSource Triangles() const override;
 };
 
 }  // namespace Engine

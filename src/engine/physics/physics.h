@@ -82,6 +82,9 @@ class Physics : public Service {
   /// The search tree of an asset's triangles, shared by all its colliders. Null when it has none.
   std::shared_ptr<const Sim::TriangleMesh> Cook(const std::shared_ptr<const Asset>& source,
                                                 const MeshData& data);
+  std::shared_ptr<const Sim::TriangleMesh> Cooked(const Asset& source) const;
+  /// Cooks what the stale colliders need, on all cores. The trees live as long as what it returns.
+  std::vector<std::shared_ptr<const Sim::TriangleMesh>> CookAhead();
 
   std::unique_ptr<Sim::Simulation> simulation_;
   LayerTable passesThrough_;
