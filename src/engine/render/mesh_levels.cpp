@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <memory_resource>
 #include <new>
 #include <numeric>
 #include <utility>
@@ -12,7 +13,11 @@
 namespace Engine {
 namespace {
 
-using Indices = std::vector<uint32_t>;
+// While a mesh is made into levels, everything but the levels comes from one pool, which goes at once at the
+// end: threads that simplify at once seldom meet at the heap.
+template <class T>
+using Vector = std::pmr::vector<T>;
+using Indices = Vector<uint32_t>;
 
 /// The simplifier's scratch memory while one mesh is made into levels. The simplifier frees blocks in the
 /// reverse order of asking, so a stack serves it; each thread has its own, so that threads that simplify at
@@ -87,11 +92,22 @@ thread_local size_t Scratch::sizeHint_ = 0;
 
 /// A connected part of a mesh. Each is simplified by itself, so that a thin one can be kept from vanishing.
 struct Piece {
+  Piece(size_t slot, std::pmr::memory_resource* pool)
+      : slot(slot),
+        vertices(pool),
+        positions(pool),
+        swellings(pool),
+        whole(pool),
+        kept(pool),
+        swollen(pool),
+        result(pool),
+        ordered(pool) {}
+
   size_t slot;
-  std::vector<uint32_t> vertices;  ///< Of the mesh.
-  std::vector<Vec3> positions;
-  std::vector<Vec3> swellings;  ///< The mean normal at each position.
-  Indices whole;                ///< Into `vertices`, like `kept`.
+  Indices vertices;  ///< Of the mesh.
+  Vector<Vec3> positions;
+  Vector<Vec3> swellings;  ///< The mean normal at each position.
+  Indices whole;           ///< Into `vertices`, like `kept`.
   Indices kept;
 
   float Area(const Indices& indices) const {
@@ -140,32 +156,32 @@ struct Piece {
     return ordered;
   }
 
-  // Kept from one level to the next, to spare the heap.
-  std::vector<Vec3> swollen;
+  // Kept from one level to the next, to spare the pool.
+  Vector<Vec3> swollen;
   Indices result;
   Indices ordered;
 };
 
-std::vector<Piece> Pieces(const MeshData& data) {
+Vector<Piece> Pieces(const MeshData& data, std::pmr::memory_resource* pool) {
   // Vertices at one place count as one, which keeps the two sides of a crease together. Each joins the first
   // vertex at its place; sorted places find them without a node for each vertex.
   const auto placeOf = [&](uint32_t i) {
     const Vec3& place = data.positions[i];
     return std::array{place.x, place.y, place.z};
   };
-  Indices byPlace(data.positions.size());
+  Indices byPlace(data.positions.size(), pool);
   std::iota(byPlace.begin(), byPlace.end(), 0);
   std::ranges::sort(byPlace, [&](uint32_t a, uint32_t b) {
     const auto placeA = placeOf(a), placeB = placeOf(b);
     return placeA < placeB || (!(placeB < placeA) && a < b);
   });
-  Indices twin(byPlace.size());
+  Indices twin(byPlace.size(), pool);
   for (size_t i = 0, first = 0; i < byPlace.size(); ++i) {
     if (placeOf(byPlace[first]) < placeOf(byPlace[i])) first = i;
     twin[byPlace[i]] = byPlace[first];
   }
-  Indices group = twin;
-  std::vector<Vec3> normals(group.size(), Vec3(0));
+  Indices group(twin, pool);
+  Vector<Vec3> normals(group.size(), Vec3(0), pool);
   for (size_t i = 0; i < group.size(); ++i) normals[twin[i]] += data.normals.at(i);
   const auto root = [&](uint32_t i) {
     while (group[i] != i) i = group[i] = group[group[i]];
@@ -176,20 +192,20 @@ std::vector<Piece> Pieces(const MeshData& data) {
 
   // Triangles by slot and then by part, each part's in their order in the mesh.
   const size_t triangleCount = data.indices.size() / 3;
-  std::vector<std::pair<size_t, uint32_t>> keys(triangleCount);
+  Vector<std::pair<size_t, uint32_t>> keys(triangleCount, pool);
   for (size_t t = 0; t < triangleCount; ++t) {
     keys[t] = {t < data.slots.size() ? data.slots[t] : 0, root(data.indices[t * 3])};
   }
-  Indices order(triangleCount);
+  Indices order(triangleCount, pool);
   std::iota(order.begin(), order.end(), 0);
   std::ranges::stable_sort(order, {}, [&](uint32_t t) { return keys[t]; });
 
-  std::vector<Piece> pieces;
-  std::vector<uint32_t> local(data.positions.size());
+  Vector<Piece> pieces(pool);
+  Indices local(data.positions.size(), pool);
   for (size_t start = 0; start < order.size();) {
     size_t end = start;
     while (end < order.size() && keys[order[end]] == keys[order[start]]) ++end;
-    Piece piece{keys[order[start]].first};
+    Piece piece(keys[order[start]].first, pool);
     for (size_t i = start; i < end; ++i) {
       for (int corner = 0; corner < 3; ++corner)
         piece.vertices.push_back(data.indices[order[i] * 3 + corner]);
@@ -225,7 +241,8 @@ MeshLevels::MeshLevels(const Mesh& mesh) {
       mesh.keepBorders ? std::vector{0.01f, 0.04f, 0.1f, 0.2f}
                        : std::vector{0.f, size / 600, size / 280, size / 130, size / 60, size / 28};
   const Scratch scratch;
-  std::vector<Piece> pieces = Pieces(mesh.Data());
+  std::pmr::monotonic_buffer_resource pool(1 << 16);
+  Vector<Piece> pieces = Pieces(mesh.Data(), &pool);
   size_t finerCount = 0;
   for (const float error : errors) {
     const size_t start = indices.size();
