@@ -59,6 +59,8 @@ class Collider : public Component {
   };
   /// So that physics can cook the triangles of many new colliders at once. `MakeShape` gives the same.
   virtual TriangleSource Triangles() const { return {}; }
+  /// Starts cooking `Triangles` already, on a thread of their own.
+  void CookSoon() const;
 
   void OnEnable() override;
   void OnDisable() override;

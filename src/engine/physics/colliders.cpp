@@ -72,7 +72,13 @@ Collider::TriangleSource MeshCollider::Triangles() const {
 }
 
 void TerrainCollider::Describe(Type<TerrainCollider>& type) {
-  type.Inherit<Collider>().Field("terrain", &TerrainCollider::terrain);
+  type.Inherit<Collider>().Field(
+      "terrain", [](TerrainCollider& self) { return self.terrain; }, &TerrainCollider::SetTerrain);
+}
+
+void TerrainCollider::SetTerrain(std::shared_ptr<TerrainData> value) {
+  terrain = std::move(value);
+  CookSoon();
 }
 
 bool TerrainCollider::MakeShape(Vec3 scale, Sim::Shape& shape, Pose&) const {

@@ -196,7 +196,25 @@ std::shared_ptr<const Sim::TriangleMesh> Physics::Cook(const std::shared_ptr<con
   return triangles;
 }
 
+void Physics::CookSoon(std::shared_ptr<const Asset> source, std::function<const MeshData&()> read) {
+  const auto same = [&](const auto& job) { return job.first == source; };
+  if (Cooked(*source) || std::ranges::any_of(cooking_, same)) return;
+  cooking_.emplace_back(source, std::async(std::launch::async, [read = std::move(read)] {
+                          const MeshData& data = read();
+                          return data.indices.empty() ? nullptr : Triangulate(data);
+                        }));
+}
+
 std::vector<std::shared_ptr<const Sim::TriangleMesh>> Physics::CookAhead() {
+  std::vector<std::shared_ptr<const Sim::TriangleMesh>> taken;
+  for (auto& [source, triangles] : std::exchange(cooking_, {})) {
+    try {
+      taken.push_back(triangles.get());
+      if (taken.back()) cooked_[source.get()] = {source, taken.back()};
+    } catch (const std::exception&) {
+      // Bad content, which the collider's own `Sync` reports.
+    }
+  }
   std::vector<Collider::TriangleSource> sources;
   std::set<const Asset*> listed;
   for (const Ref<Collider>& collider : staleColliders_) {
@@ -207,7 +225,7 @@ std::vector<std::shared_ptr<const Sim::TriangleMesh>> Physics::CookAhead() {
     }
   }
   std::vector<std::shared_ptr<const Sim::TriangleMesh>> cooked(sources.size());
-  if (sources.size() < 2) return cooked;
+  if (sources.size() < 2) return taken;
   ParallelFor(sources.size(), [&](size_t i) {
     try {
       const MeshData& data = sources[i].read();
@@ -220,7 +238,8 @@ std::vector<std::shared_ptr<const Sim::TriangleMesh>> Physics::CookAhead() {
   for (size_t i = 0; i < sources.size(); ++i) {
     if (cooked[i]) cooked_[sources[i].asset.get()] = {sources[i].asset, cooked[i]};
   }
-  return cooked;
+  taken.insert(taken.end(), cooked.begin(), cooked.end());
+  return taken;
 }
 
 }  // namespace Engine
