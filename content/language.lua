@@ -1,6 +1,6 @@
 -- The vocabulary that all content is written in; docs/content.md shows it in use.
 -- The engine runs this first. A node is a table whose metatable says what it describes, and where.
-local where, family_of, make, import_file, files_in = ...
+local where, family_of, make, import_file, files_in, merge_tables = ...
 
 local placement = { at = true, rotation = true, scale = true, tag = true, layer = true, active = true }
 
@@ -15,29 +15,7 @@ end
 
 --- A new table with the fields of all the given ones, later ones winning, and all their unnamed items, skipping
 --- the gaps that `condition and item or nil` leaves.
-function merge(...)
-  local result, count = {}, 0
-  for position = 1, select("#", ...) do
-    local source = select(position, ...) or {}
-    -- One pass over the keys takes the fields and finds the last item.
-    local last = 0
-    for key, value in next, source do
-      if type(key) == "string" then
-        result[key] = value
-      elseif math.type(key) == "integer" and key > last then
-        last = key
-      end
-    end
-    for index = 1, last do
-      local item = rawget(source, index)
-      if item ~= nil then
-        count = count + 1
-        result[count] = item
-      end
-    end
-  end
-  return result
-end
+merge = merge_tables
 
 --- The list of what `make_item(value, key)` returns for each entry of a table, or for each of 1..n.
 function each(source, make_item)

@@ -22,28 +22,32 @@ local function range(value, default)
   return value, value
 end
 
--- Circles { x, z, radius } to keep clear, filed under each square of a grid that they touch (and one more
--- around, against rounding), so that a place is tested only against the circles near it.
+-- Circles { x, z, radius } to keep clear, filed under each square of a grid that they reach into (reaching a
+-- little further, against rounding), so that a place is tested only against the circles near it.
 local function clearing(circles)
-  local size, squares = 8, {}
-  local function square(x, z) return math.floor(x / size), math.floor(z / size) end
+  local size, squares, none = 8, {}, {}
+  local floor = math.floor
   local function add(circle)
-    local x0, z0 = square(circle[1] - circle[3], circle[2] - circle[3])
-    local x1, z1 = square(circle[1] + circle[3], circle[2] + circle[3])
-    for i = x0 - 1, x1 + 1 do
-      local column = squares[i] or {}
-      squares[i] = column
-      for j = z0 - 1, z1 + 1 do
-        local list = column[j] or {}
-        column[j] = list
-        list[#list + 1] = circle
+    local x, z, reach = circle[1], circle[2], circle[3] * (1 + 1e-6) + 1e-6
+    for i = floor((x - reach) / size), floor((x + reach) / size) do
+      local column = squares[i]
+      if not column then
+        column = {}
+        squares[i] = column
+      end
+      for j = floor((z - reach) / size), floor((z + reach) / size) do
+        local list = column[j]
+        if list then
+          list[#list + 1] = circle
+        else
+          column[j] = { circle }
+        end
       end
     end
   end
   local function is_clear(x, z)
-    local i, j = square(x, z)
-    local column = squares[i]
-    for _, circle in ipairs(column and column[j] or {}) do
+    local column = squares[floor(x / size)]
+    for _, circle in ipairs(column and column[floor(z / size)] or none) do
       if (x - circle[1]) ^ 2 + (z - circle[2]) ^ 2 < circle[3] ^ 2 then return false end
     end
     return true
