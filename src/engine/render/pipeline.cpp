@@ -59,7 +59,7 @@ void Pipeline::Collect() {
   for (const Drawable* drawable : contents_.drawables) {
     if (!drawable->collected_) drawable->ListMeshes(newcomers);
   }
-  device_.resources.Simplify(std::move(newcomers));
+  device_.resources.Simplify(std::move(newcomers), preparer_);
   for (Drawable* drawable : contents_.drawables) {
     Guarded(drawable, [&] { drawable->CollectMeshes(instances_); });
   }
@@ -68,7 +68,7 @@ void Pipeline::Collect() {
     if (!instance.source->collected_) newcomers.push_back(instance.mesh);
   }
   for (Drawable* drawable : contents_.drawables) drawable->collected_ = true;
-  device_.resources.Simplify(std::move(newcomers));
+  device_.resources.Simplify(std::move(newcomers), preparer_);
   device_.frame.SetFloat("_Time", static_cast<float>(Time::Now()));
   device_.frame.SetVector("_LightDirection", contents_.SunRotation() * kForward);
 }
