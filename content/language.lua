@@ -1,6 +1,6 @@
 -- The vocabulary that all content is written in; docs/content.md shows it in use.
 -- The engine runs this first. A node is a table whose metatable says what it describes, and where.
-local where, family_of, make, import_file, files_in = ...
+local where, family_of, make, import_file, files_in, merge_tables = ...
 
 local placement = { at = true, rotation = true, scale = true, tag = true, layer = true, active = true }
 
@@ -13,30 +13,9 @@ local function kind_of(value)
   return type(metatable) == "table" and metatable.kind or nil
 end
 
--- Appends a table's unnamed items, skipping the gaps that `condition and item or nil` leaves.
-local function append_items(target, source)
-  local last = 0
-  for key in next, source do
-    if math.type(key) == "integer" and key > last then last = key end
-  end
-  for position = 1, last do
-    local item = rawget(source, position)
-    if item ~= nil then target[rawlen(target) + 1] = item end
-  end
-end
-
---- A new table with the fields of all the given ones, later ones winning, and all their unnamed items.
-function merge(...)
-  local result = {}
-  for position = 1, select("#", ...) do
-    local source = select(position, ...) or {}
-    for key, value in next, source do
-      if type(key) == "string" then result[key] = value end
-    end
-    append_items(result, source)
-  end
-  return result
-end
+--- A new table with the fields of all the given ones, later ones winning, and all their unnamed items, skipping
+--- the gaps that `condition and item or nil` leaves.
+merge = merge_tables
 
 --- The list of what `make_item(value, key)` returns for each entry of a table, or for each of 1..n.
 function each(source, make_item)

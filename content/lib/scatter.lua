@@ -22,11 +22,38 @@ local function range(value, default)
   return value, value
 end
 
-local function is_clear(circles, x, z)
-  for _, circle in ipairs(circles) do
-    if (x - circle[1]) ^ 2 + (z - circle[2]) ^ 2 < circle[3] ^ 2 then return false end
+-- Circles { x, z, radius } to keep clear, filed under each square of a grid that they reach into (reaching a
+-- little further, against rounding), so that a place is tested only against the circles near it.
+local function clearing(circles)
+  local size, squares, none = 8, {}, {}
+  local floor = math.floor
+  local function add(circle)
+    local x, z, reach = circle[1], circle[2], circle[3] * (1 + 1e-6) + 1e-6
+    for i = floor((x - reach) / size), floor((x + reach) / size) do
+      local column = squares[i]
+      if not column then
+        column = {}
+        squares[i] = column
+      end
+      for j = floor((z - reach) / size), floor((z + reach) / size) do
+        local list = column[j]
+        if list then
+          list[#list + 1] = circle
+        else
+          column[j] = { circle }
+        end
+      end
+    end
   end
-  return true
+  local function is_clear(x, z)
+    local column = squares[floor(x / size)]
+    for _, circle in ipairs(column and column[floor(z / size)] or none) do
+      if (x - circle[1]) ^ 2 + (z - circle[2]) ^ 2 < circle[3] ^ 2 then return false end
+    end
+    return true
+  end
+  for _, circle in ipairs(circles) do add(circle) end
+  return add, is_clear
 end
 
 local function place(kind, name, fields)
@@ -41,14 +68,15 @@ return function(name)
     local roll = dice((plan.seed or 0) + name:byte(1) * 131 + name:byte(-1) * 17 + #name)
     local suits = grounds[plan.ground or "turf"] or plan.ground
     local inner, outer = range(type(plan.radius) == "table" and plan.radius or { 0, plan.radius })
-    local taken, placed, tilt = merge(plan.avoid), {}, plan.tilt or 0
+    local take, is_clear = clearing(merge(plan.avoid))
+    local placed, tilt = {}, plan.tilt or 0
 
     for _ = 1, plan.count * 40 do
       local turn, reach = roll(0, 2 * math.pi), math.sqrt(roll(inner ^ 2, outer ^ 2))
       local x, z = centre[1] + math.sin(turn) * reach, centre[2] + math.cos(turn) * reach
-      local height = land:HeightAt(x, z)
-      if is_clear(taken, x, z) and suits(x, z, height, land) then
-        taken[#taken + 1] = plan.spacing and { x, z, plan.spacing }
+      local height = is_clear(x, z) and land:HeightAt(x, z)
+      if height and suits(x, z, height, land) then
+        if plan.spacing then take { x, z, plan.spacing } end
         placed[#placed + 1] = place(plan[#placed % #plan + 1], name .. #placed + 1, {
           at = { x, plan.level or height - (plan.sink or 0), z },
           rotation = { roll(-tilt, tilt), roll(0, 360), roll(-tilt, tilt) },

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <optional>
 
 #include "engine/geometry/mesh_data.h"
@@ -12,9 +13,10 @@ namespace Engine {
 class Mesh : public Asset {
  public:
   Mesh() = default;
-  explicit Mesh(MeshData data) : data_(std::move(data)) { data_->ShrinkToFit(); }
+  explicit Mesh(MeshData data);
 
-  /// Built on first use, so that a library of models costs only what a scene takes from it.
+  /// Built on first use, so that a library of models costs only what a scene takes from it. Threads may ask
+  /// at once: the first builds, and the others wait for it.
   const MeshData& Data() const;
   const Bounds& LocalBounds() const;
 
@@ -24,8 +26,10 @@ class Mesh : public Asset {
  private:
   virtual MeshData Build() const { return {}; }
 
-  mutable std::optional<MeshData> data_;
-  mutable std::optional<Bounds> bounds_;
+  mutable std::once_flag built_;
+  mutable std::once_flag measured_;
+  mutable MeshData data_;
+  mutable Bounds bounds_;
 };
 
 }  // namespace Engine

@@ -35,17 +35,18 @@ void TerrainData::OnLoaded() {
 }
 
 const std::vector<float>& TerrainData::Heights() const {
-  if (!heights_.empty()) return heights_;
-  for (int row = 0; row <= Cells().y; ++row) {
-    for (int column = 0; column <= Cells().x; ++column) {
-      const Vec2 place = PlaceOf(column, row);
-      float height = floor;
-      for (const TerrainFeature& feature : features) height = feature.Shape(place, height);
-      heights_.push_back(height);
+  std::call_once(heightsMade_, [this] {
+    for (int row = 0; row <= Cells().y; ++row) {
+      for (int column = 0; column <= Cells().x; ++column) {
+        const Vec2 place = PlaceOf(column, row);
+        float height = floor;
+        for (const TerrainFeature& feature : features) height = feature.Shape(place, height);
+        heights_.push_back(height);
+      }
     }
-  }
-  const auto [low, high] = std::ranges::minmax(heights_);
-  bounds_ = {{-size.x / 2, low, -size.y / 2}, {size.x / 2, high, size.y / 2}};
+    const auto [low, high] = std::ranges::minmax(heights_);
+    bounds_ = {{-size.x / 2, low, -size.y / 2}, {size.x / 2, high, size.y / 2}};
+  });
   return heights_;
 }
 
@@ -84,16 +85,17 @@ bool TerrainData::IsTurf(float x, float z) const {
 }
 
 const MeshData& TerrainData::Surface() const {
-  if (!surface_.positions.empty()) return surface_;
-  const uint32_t stride = Cells().x + 1;
-  for (int row = 0; row <= Cells().y; ++row) {
-    for (int column = 0; column <= Cells().x; ++column) {
-      const Vec2 place = PlaceOf(column, row);
-      const uint32_t at = surface_.AddVertex({place.x, Heights()[row * stride + column], place.y},
-                                             NormalAt(place.x, place.y));
-      if (column > 0 && row > 0) surface_.AddQuad(at - stride - 1, at - 1, at, at - stride);
+  std::call_once(surfaceMade_, [this] {
+    const uint32_t stride = Cells().x + 1;
+    for (int row = 0; row <= Cells().y; ++row) {
+      for (int column = 0; column <= Cells().x; ++column) {
+        const Vec2 place = PlaceOf(column, row);
+        const uint32_t at = surface_.AddVertex({place.x, Heights()[row * stride + column], place.y},
+                                               NormalAt(place.x, place.y));
+        if (column > 0 && row > 0) surface_.AddQuad(at - stride - 1, at - 1, at, at - stride);
+      }
     }
-  }
+  });
   return surface_;
 }
 

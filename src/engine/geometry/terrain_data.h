@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "engine/base/color.h"
 #include "engine/geometry/mesh_data.h"
 #include "engine/geometry/terrain_feature.h"
@@ -45,6 +47,9 @@ class TerrainData : public Asset {
   void OnLoaded() override;
   Vec2 PlaceOf(int column, int row) const { return (Vec2(column, row) / Vec2(Cells()) - 0.5f) * size; }
 
+  // Made on first use; threads may ask at once.
+  mutable std::once_flag heightsMade_;
+  mutable std::once_flag surfaceMade_;
   mutable std::vector<float> heights_;
   mutable MeshData surface_;
   mutable Bounds bounds_;

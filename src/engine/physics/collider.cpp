@@ -67,6 +67,11 @@ void Collider::Detach() {
   Apply();
 }
 
+void Collider::CookSoon() const {
+  TriangleSource source = Triangles();
+  if (source.asset) Physics::Instance().CookSoon(std::move(source.asset), std::move(source.read));
+}
+
 void Collider::Sync() {
   stale_ = false;
   if (!IsRunning()) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/base/pose.h"
@@ -50,6 +51,16 @@ class Collider : public Component {
   virtual bool MakeShape(Vec3 scale, Sim::Shape& shape, Pose& place) const = 0;
   bool MakeMeshShape(const std::shared_ptr<const Asset>& source, const MeshData& data, Vec3 scale,
                      Sim::Shape& shape) const;
+
+  /// For a shape of triangles: the asset that they come from, and how to read them on any thread.
+  struct TriangleSource {
+    std::shared_ptr<const Asset> asset;
+    std::function<const MeshData&()> read;
+  };
+  /// So that physics can cook the triangles of many new colliders at once. `MakeShape` gives the same.
+  virtual TriangleSource Triangles() const { return {}; }
+  /// Starts cooking `Triangles` already, on a thread of their own.
+  void CookSoon() const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -66,12 +66,28 @@ bool MeshCollider::MakeShape(Vec3 scale, Sim::Shape& shape, Pose&) const {
   return mesh && MakeMeshShape(mesh, mesh->Data(), scale, shape);
 }
 
+Collider::TriangleSource MeshCollider::Triangles() const {
+  if (!mesh) return {};
+  return {mesh, [mesh = mesh]() -> const MeshData& { return mesh->Data(); }};
+}
+
 void TerrainCollider::Describe(Type<TerrainCollider>& type) {
-  type.Inherit<Collider>().Field("terrain", &TerrainCollider::terrain);
+  type.Inherit<Collider>().Field(
+      "terrain", [](TerrainCollider& self) { return self.terrain; }, &TerrainCollider::SetTerrain);
+}
+
+void TerrainCollider::SetTerrain(std::shared_ptr<TerrainData> value) {
+  terrain = std::move(value);
+  CookSoon();
 }
 
 bool TerrainCollider::MakeShape(Vec3 scale, Sim::Shape& shape, Pose&) const {
   return terrain && MakeMeshShape(terrain, terrain->Surface(), scale, shape);
+}
+
+Collider::TriangleSource TerrainCollider::Triangles() const {
+  if (!terrain) return {};
+  return {terrain, [terrain = terrain]() -> const MeshData& { return terrain->Surface(); }};
 }
 
 }  // namespace Engine

@@ -57,16 +57,22 @@ class MeshCollider : public Collider {
 
  private:
   bool MakeShape(Vec3 scale, Sim::Shape& shape, Pose& place) const override;
+  TriangleSource Triangles() const override;
 };
 
 class TerrainCollider : public Collider {
  public:
   static void Describe(Type<TerrainCollider>& type);
 
+  /// Also starts cooking the terrain's triangles on a thread of their own: of all shapes they take longest,
+  /// and the first query wants them.
+  void SetTerrain(std::shared_ptr<TerrainData> value);
+
   std::shared_ptr<TerrainData> terrain;
 
  private:
   bool MakeShape(Vec3 scale, Sim::Shape& shape, Pose& place) const override;
+  TriangleSource Triangles() const override;
 };
 
 }  // namespace Engine

@@ -1,6 +1,9 @@
 #include "engine/physics/physics.h"
 
+#include <set>
+
 #include "engine/base/error.h"
+#include "engine/base/parallel.h"
 #include "engine/base/prefetch.h"
 #include "engine/geometry/mesh_data.h"
 #include "engine/physics/collider.h"
@@ -35,6 +38,14 @@ auto SolidsOn(LayerMask mask) {
   return [mask](const Sim::Fixture& fixture) {
     return !fixture.isTrigger && mask.Contains(fixture.layer) && !IsDoomed(&fixture.owner->Owner());
   };
+}
+
+std::shared_ptr<const Sim::TriangleMesh> Triangulate(const MeshData& data) {
+  std::vector<btVector3> vertices;
+  vertices.reserve(data.positions.size());
+  for (const Vec3& position : data.positions) vertices.push_back(ToBullet(position));
+  return std::make_shared<const Sim::TriangleMesh>(
+      std::move(vertices), std::vector<int>(data.indices.begin(), data.indices.end()));
 }
 
 }  // namespace
@@ -137,6 +148,7 @@ void Physics::Sync() {
     if (body) body->Sync();
   }
   staleBodies_.clear();
+  const auto cooked = CookAhead();
   for (size_t i = 0; i < staleColliders_.size(); ++i) {
     Prefetch(Peek(staleColliders_, i + kFarAhead));
     if (const Collider* next = Peek(staleColliders_, i + kAhead)) {
@@ -168,21 +180,66 @@ void Physics::WritePoses(const Sim::StepReport& report) {
   unwritten_.clear();
 }
 
+std::shared_ptr<const Sim::TriangleMesh> Physics::Cooked(const Asset& source) const {
+  const auto known = cooked_.find(&source);
+  if (known == cooked_.end() || known->second.source.expired()) return nullptr;
+  return known->second.triangles.lock();
+}
+
 std::shared_ptr<const Sim::TriangleMesh> Physics::Cook(const std::shared_ptr<const Asset>& source,
                                                        const MeshData& data) {
   if (data.indices.empty()) return nullptr;
-  if (const auto known = cooked_.find(source.get());
-      known != cooked_.end() && !known->second.source.expired()) {
-    if (auto triangles = known->second.triangles.lock()) return triangles;
-  }
+  if (auto triangles = Cooked(*source)) return triangles;
   std::erase_if(cooked_, [](const auto& entry) { return entry.second.triangles.expired(); });
-  std::vector<btVector3> vertices;
-  vertices.reserve(data.positions.size());
-  for (const Vec3& position : data.positions) vertices.push_back(ToBullet(position));
-  auto triangles = std::make_shared<const Sim::TriangleMesh>(
-      std::move(vertices), std::vector<int>(data.indices.begin(), data.indices.end()));
+  auto triangles = Triangulate(data);
   cooked_[source.get()] = {source, triangles};
   return triangles;
+}
+
+void Physics::CookSoon(std::shared_ptr<const Asset> source, std::function<const MeshData&()> read) {
+  const auto same = [&](const auto& job) { return job.first == source; };
+  if (Cooked(*source) || std::ranges::any_of(cooking_, same)) return;
+  cooking_.emplace_back(source, std::async(std::launch::async, [read = std::move(read)] {
+                          const MeshData& data = read();
+                          return data.indices.empty() ? nullptr : Triangulate(data);
+                        }));
+}
+
+std::vector<std::shared_ptr<const Sim::TriangleMesh>> Physics::CookAhead() {
+  std::vector<std::shared_ptr<const Sim::TriangleMesh>> taken;
+  for (auto& [source, triangles] : std::exchange(cooking_, {})) {
+    try {
+      taken.push_back(triangles.get());
+      if (taken.back()) cooked_[source.get()] = {source, taken.back()};
+    } catch (const std::exception&) {
+      // Bad content, which the collider's own `Sync` reports.
+    }
+  }
+  std::vector<Collider::TriangleSource> sources;
+  std::set<const Asset*> listed;
+  for (const Ref<Collider>& collider : staleColliders_) {
+    if (!collider || !collider->IsRunning()) continue;
+    Collider::TriangleSource source = collider->Triangles();
+    if (source.asset && !Cooked(*source.asset) && listed.insert(source.asset.get()).second) {
+      sources.push_back(std::move(source));
+    }
+  }
+  std::vector<std::shared_ptr<const Sim::TriangleMesh>> cooked(sources.size());
+  if (sources.size() < 2) return taken;
+  ParallelFor(sources.size(), [&](size_t i) {
+    try {
+      const MeshData& data = sources[i].read();
+      if (!data.indices.empty()) cooked[i] = Triangulate(data);
+    } catch (const std::exception&) {
+      // Bad content: the collider's own `Sync` meets the failure again, and reports it with its path.
+    }
+  });
+  std::erase_if(cooked_, [](const auto& entry) { return entry.second.triangles.expired(); });
+  for (size_t i = 0; i < sources.size(); ++i) {
+    if (cooked[i]) cooked_[sources[i].asset.get()] = {sources[i].asset, cooked[i]};
+  }
+  taken.insert(taken.end(), cooked.begin(), cooked.end());
+  return taken;
 }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -82,10 +84,18 @@ class Physics : public Service {
   /// The search tree of an asset's triangles, shared by all its colliders. Null when it has none.
   std::shared_ptr<const Sim::TriangleMesh> Cook(const std::shared_ptr<const Asset>& source,
                                                 const MeshData& data);
+  std::shared_ptr<const Sim::TriangleMesh> Cooked(const Asset& source) const;
+  /// Cooks what the stale colliders need, on all cores, and takes what `CookSoon` made. The trees live as
+  /// long as what it returns.
+  std::vector<std::shared_ptr<const Sim::TriangleMesh>> CookAhead();
+  /// Starts cooking an asset's triangles on a thread of its own.
+  void CookSoon(std::shared_ptr<const Asset> source, std::function<const MeshData&()> read);
 
   std::unique_ptr<Sim::Simulation> simulation_;
   LayerTable passesThrough_;
   std::map<const Asset*, CookedMesh> cooked_;
+  std::vector<std::pair<std::shared_ptr<const Asset>, std::future<std::shared_ptr<const Sim::TriangleMesh>>>>
+      cooking_;
   std::vector<Ref<Rigidbody>> staleBodies_;
   std::vector<Ref<Collider>> staleColliders_;
   std::vector<Ref<Joint>> staleJoints_;

@@ -54,6 +54,9 @@ class Drawable : public Component {
  public:
   /// Once for each drawn frame.
   virtual void CollectMeshes(std::vector<MeshInstance>&) {}
+  /// The meshes that `CollectMeshes` will give, or some of them, so that a newcomer's can be made ready
+  /// together with all others on all cores.
+  virtual void ListMeshes(std::vector<const Mesh*>&) const {}
   /// For each camera that sees its layer.
   virtual void Submit(RenderQueue&) {}
 

@@ -17,6 +17,7 @@ struct MeshLevels {
     std::vector<Range> slots;  ///< Where each material slot's triangles lie in `indices`.
   };
 
+  MeshLevels() = default;
   explicit MeshLevels(const Mesh& mesh);
 
   /// The coarsest level that strays no further than this.

@@ -2,20 +2,28 @@
 
 #include "engine/geometry/mesh.h"
 #include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/type.h"
+#include "engine/scene/world.h"
 
 namespace Engine {
 
 ENGINE_TYPE(MeshRenderer);
 
 void MeshRenderer::Describe(Type<MeshRenderer>& type) {
-  type.Field("mesh", &MeshRenderer::mesh)
+  type.Field(
+          "mesh", [](MeshRenderer& self) { return self.mesh; }, &MeshRenderer::SetMesh)
       .Field("material", &MeshRenderer::SharedMaterial, &MeshRenderer::SetSharedMaterial)
       .Field("materials", &MeshRenderer::materials)
       .Field("color", &MeshRenderer::color)
       .Field("castShadows", &MeshRenderer::castShadows)
       .Field("drawDistance", &MeshRenderer::drawDistance);
+}
+
+void MeshRenderer::SetMesh(std::shared_ptr<Mesh> value) {
+  mesh = std::move(value);
+  World::Current().Get<Renderer>().Preparer().Prepare(mesh);
 }
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
@@ -41,6 +49,10 @@ void MeshRenderer::CollectMeshes(std::vector<MeshInstance>& instances) {
   const Mat4 matrix = GetTransform().WorldPose().Matrix();
   instances.push_back({this, mesh.get(), &materials, matrix, mesh->LocalBounds().Transformed(matrix), color,
                        Owner().Layer(), castShadows, drawDistance});
+}
+
+void MeshRenderer::ListMeshes(std::vector<const Mesh*>& meshes) const {
+  if (mesh) meshes.push_back(mesh.get());
 }
 
 }  // namespace Engine

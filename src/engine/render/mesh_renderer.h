@@ -17,6 +17,10 @@ class MeshRenderer : public Drawable {
 
   Bounds WorldBounds() const;
   void CollectMeshes(std::vector<MeshInstance>& instances) override;
+  void ListMeshes(std::vector<const Mesh*>& meshes) const override;
+
+  /// Also hands the mesh over to be made ready for drawing.
+  void SetMesh(std::shared_ptr<Mesh> value);
 
   std::shared_ptr<Mesh> mesh;
   std::vector<std::shared_ptr<Material>> materials;  ///< By slot; the last serves further slots.

@@ -54,15 +54,21 @@ void Pipeline::DrawFrame(const QualityLevel& quality, IVec2 renderSize, IVec2 wi
 
 void Pipeline::Collect() {
   instances_.clear();
+  // A new scene's meshes are built and simplified together, rather than one by one as they are collected.
+  std::vector<const Mesh*> newcomers;
+  for (const Drawable* drawable : contents_.drawables) {
+    if (!drawable->collected_) drawable->ListMeshes(newcomers);
+  }
+  device_.resources.Simplify(std::move(newcomers), preparer_);
   for (Drawable* drawable : contents_.drawables) {
     Guarded(drawable, [&] { drawable->CollectMeshes(instances_); });
   }
-  std::vector<const Mesh*> newcomers;
+  newcomers.clear();
   for (const MeshInstance& instance : instances_) {
     if (!instance.source->collected_) newcomers.push_back(instance.mesh);
   }
   for (Drawable* drawable : contents_.drawables) drawable->collected_ = true;
-  device_.resources.Simplify(std::move(newcomers));
+  device_.resources.Simplify(std::move(newcomers), preparer_);
   device_.frame.SetFloat("_Time", static_cast<float>(Time::Now()));
   device_.frame.SetVector("_LightDirection", contents_.SunRotation() * kForward);
 }

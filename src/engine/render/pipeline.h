@@ -10,8 +10,9 @@ namespace Engine {
 /// post-processing. Each camera draws opaque things, water, the sky, and transparent things.
 class Pipeline {
  public:
-  Pipeline(SceneContents& contents, const ShaderProperties& globals, RenderStats& stats)
-      : contents_(contents), device_(globals, stats) {}
+  Pipeline(SceneContents& contents, MeshPreparer& preparer, const ShaderProperties& globals,
+           RenderStats& stats)
+      : contents_(contents), preparer_(preparer), device_(globals, stats) {}
 
   void DrawFrame(const QualityLevel& quality, IVec2 renderSize, IVec2 windowSize);
   void DrawOverlay(const Batch& batch, IVec2 windowSize);
@@ -31,6 +32,7 @@ class Pipeline {
   Variant VariantFor(const Lens& lens) const;
 
   SceneContents& contents_;
+  MeshPreparer& preparer_;
   Device device_;
   MeshPass pass_{device_};
   Shadows shadows_{device_, pass_};

@@ -39,7 +39,7 @@ Renderer::~Renderer() = default;
 Pipeline& Renderer::GetPipeline() {
   if (!pipeline_) {
     window_.Open();
-    pipeline_ = std::make_unique<Pipeline>(contents_, globals_, stats_);
+    pipeline_ = std::make_unique<Pipeline>(contents_, preparer_, globals_, stats_);
   }
   return *pipeline_;
 }

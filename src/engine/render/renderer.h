@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/mesh_preparer.h"
 #include "engine/render/quality.h"
 #include "engine/render/scene_contents.h"
 #include "engine/render/shader_properties.h"
@@ -71,6 +72,7 @@ class Renderer : public Service {
   /// A white disc.
   const Texture& Dot();
   SceneContents& Contents() { return contents_; }
+  MeshPreparer& Preparer() { return preparer_; }
 
  private:
   struct Overlay {
@@ -87,6 +89,7 @@ class Renderer : public Service {
   int quality_ = 2;
   ShaderProperties globals_;
   SceneContents contents_;
+  MeshPreparer preparer_;
   RenderStats stats_;
   std::vector<Overlay> overlays_;
   std::map<std::string, std::unique_ptr<Material>, std::less<>> plainMaterials_;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/base/parallel.h"
 #include "engine/geometry/mesh.h"
 #include "engine/geometry/noise.h"
 #include "engine/geometry/terrain_data.h"
@@ -26,16 +27,17 @@ Vec4 AreaOf(const TerrainData& data, IVec2 texels, Vec2 center) {
   return {scale, 0.5f - center * scale};
 }
 
+/// Samples each texel, a row on each core.
 template <class Sample>
 std::shared_ptr<Texture> MapOf(const TerrainData& data, IVec2 texels, Sample sample) {
-  std::vector<uint8_t> pixels;
-  for (int y = 0; y < texels.y; ++y) {
+  std::vector<uint8_t> pixels(static_cast<size_t>(texels.x) * texels.y * 4);
+  ParallelFor(texels.y, [&](size_t y) {
+    uint8_t* pixel = &pixels[y * texels.x * 4];
     for (int x = 0; x < texels.x; ++x) {
       const Vec4 value = sample((Vec2(x, y) / Vec2(texels - 1) - 0.5f) * data.size);
-      for (int i = 0; i < 4; ++i)
-        pixels.push_back(static_cast<uint8_t>(std::lround(Clamp01(value[i]) * 255)));
+      for (int i = 0; i < 4; ++i) *pixel++ = static_cast<uint8_t>(std::lround(Clamp01(value[i]) * 255));
     }
-  }
+  });
   auto texture = std::make_shared<Texture>();
   texture->SetPixels(texels, PixelFormat::Rgba, std::move(pixels));
   return texture;

@@ -30,6 +30,37 @@ int Where(lua_State* lua) {
   return 1;
 }
 
+/// merge(...): a new table with the fields of all the given ones, later ones winning, and all their unnamed
+/// items in order, skipping the gaps that `condition and item or nil` leaves. Every node passes through it.
+int Merge(lua_State* lua) {
+  const int count = lua_gettop(lua);
+  lua_newtable(lua);
+  const int result = count + 1;
+  lua_Integer items = 0;
+  for (int source = 1; source <= count; ++source) {
+    if (!lua_toboolean(lua, source)) continue;
+    luaL_checktype(lua, source, LUA_TTABLE);
+    lua_Integer last = 0;
+    for (lua_pushnil(lua); lua_next(lua, source); lua_pop(lua, 1)) {
+      if (lua_type(lua, -2) == LUA_TSTRING) {
+        lua_pushvalue(lua, -2);
+        lua_pushvalue(lua, -2);
+        lua_rawset(lua, result);
+      } else if (lua_isinteger(lua, -2)) {
+        last = std::max(last, lua_tointeger(lua, -2));
+      }
+    }
+    for (lua_Integer i = 1; i <= last; ++i) {
+      if (lua_rawgeti(lua, source, i) == LUA_TNIL) {
+        lua_pop(lua, 1);
+      } else {
+        lua_rawseti(lua, result, ++items);
+      }
+    }
+  }
+  return 1;
+}
+
 Value FamilyOf(Values name) {
   const TypeInfo* type = TypeInfo::Find(FromValue<std::string>(name[0]));
   return type && type->create ? ToValue(type->family) : Value();
@@ -66,7 +97,8 @@ void Content::DefineLanguage() {
     state_->Push(Function([](Values made) { return made[0]; }));
     state_->PushImporter(ContentFolder());
     state_->Push(Function(FilesIn));
-    lua_call(lua, 5, 0);
+    lua_pushcfunction(lua, Merge);
+    lua_call(lua, 6, 0);
   });
 }
 

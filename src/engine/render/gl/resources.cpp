@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/base/parallel.h"
 #include "engine/render/gpu_buffer.h"
+#include "engine/render/mesh_preparer.h"
 #include "engine/render/texture.h"
 
 namespace Engine {
@@ -68,12 +68,13 @@ Resources::Entry& Resources::EntryOf(const Object& original) {
   return entry;
 }
 
-void Resources::Simplify(std::vector<const Mesh*> meshes) {
+void Resources::Simplify(std::vector<const Mesh*> meshes, MeshPreparer& preparer) {
   std::erase_if(meshes, [&](const Mesh* mesh) { return EntryOf(*mesh).levels.has_value(); });
   std::ranges::sort(meshes);
   meshes.erase(std::unique(meshes.begin(), meshes.end()), meshes.end());
-  for (const Mesh* mesh : meshes) mesh->LocalBounds();  // Built on first use, which threads must not share.
-  ParallelFor(meshes.size(), [&](size_t i) { entries_.at(meshes[i]).levels.emplace(*meshes[i]); });
+  if (meshes.empty()) return;
+  std::vector<MeshLevels> levels = preparer.Take(meshes);
+  for (size_t i = 0; i < meshes.size(); ++i) entries_.at(meshes[i]).levels = std::move(levels[i]);
 }
 
 const Resources::Entry& Resources::Of(const Mesh& mesh) {

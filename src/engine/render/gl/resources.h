@@ -10,6 +10,7 @@
 namespace Engine {
 
 class GpuBuffer;
+class MeshPreparer;
 class Texture;
 
 struct MeshVertex {
@@ -41,7 +42,7 @@ class Resources {
   GLuint Of(const GpuBuffer& buffer);
 
   /// Makes the levels of detail of many meshes at once. Otherwise each gets its own when it is first drawn.
-  void Simplify(std::vector<const Mesh*> meshes);
+  void Simplify(std::vector<const Mesh*> meshes, MeshPreparer& preparer);
   void FreeOrphans();
   int Count() const { return static_cast<int>(entries_.size()); }
 
