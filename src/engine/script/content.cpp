@@ -1,5 +1,8 @@
 #include "engine/script/content.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/base/error.h"
 #include "engine/base/paths.h"
 #include "engine/scene/type.h"
@@ -37,25 +40,26 @@ int Merge(lua_State* lua) {
   lua_newtable(lua);
   const int result = count + 1;
   lua_Integer items = 0;
+  std::vector<lua_Integer> positions;
   for (int source = 1; source <= count; ++source) {
     if (!lua_toboolean(lua, source)) continue;
     luaL_checktype(lua, source, LUA_TTABLE);
-    lua_Integer last = 0;
+    // The items' positions as they are, not a count up to the highest: `{ [1e12] = x }` must not hang a load
+    // that the sandbox's clock can't stop inside a native call.
+    positions.clear();
     for (lua_pushnil(lua); lua_next(lua, source); lua_pop(lua, 1)) {
       if (lua_type(lua, -2) == LUA_TSTRING) {
         lua_pushvalue(lua, -2);
         lua_pushvalue(lua, -2);
         lua_rawset(lua, result);
-      } else if (lua_isinteger(lua, -2)) {
-        last = std::max(last, lua_tointeger(lua, -2));
+      } else if (lua_isinteger(lua, -2) && lua_tointeger(lua, -2) > 0) {
+        positions.push_back(lua_tointeger(lua, -2));
       }
     }
-    for (lua_Integer i = 1; i <= last; ++i) {
-      if (lua_rawgeti(lua, source, i) == LUA_TNIL) {
-        lua_pop(lua, 1);
-      } else {
-        lua_rawseti(lua, result, ++items);
-      }
+    std::ranges::sort(positions);
+    for (const lua_Integer position : positions) {
+      lua_rawgeti(lua, source, position);
+      lua_rawseti(lua, result, ++items);
     }
   }
   return 1;

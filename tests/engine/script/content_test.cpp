@@ -53,6 +53,19 @@ TEST_F(ContentLoading, BadContentNamesItsLineAndObjectAndLeavesNothingBehind) {
   EXPECT_TRUE(world.Roots().empty());
 }
 
+TEST_F(ContentLoading, MergeKeepsItemsInOrderAcrossGapsAndFarPositions) {
+  // The gap is what `condition and item or nil` leaves; a far position must cost no more than a near one.
+  Spawn(R"(
+    local items = merge({ object "A" {}, nil, object "B" {}, name = "first" },
+                        { [1e12] = object "D" {}, [2] = object "C" {}, name = "second" })
+    assert(items.name == "second" and #items == 4)
+    return object "Root" { items[1], items[2], items[3], items[4] })");
+  std::vector<std::string> names;
+  for (const Transform* child : world.Find("Root")->GetTransform().Children())
+    names.push_back(child->Owner().Name());
+  EXPECT_THAT(names, ElementsAre("A", "B", "C", "D"));
+}
+
 TEST_F(ContentLoading, ALoadKeepsSurvivorsAndABadOneKeepsTheScene) {
   const TemporaryFolder folder;
   const auto scene = [&](const char* name, const char* content) {
