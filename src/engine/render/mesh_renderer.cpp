@@ -12,8 +12,7 @@ namespace Engine {
 ENGINE_TYPE(MeshRenderer);
 
 void MeshRenderer::Describe(Type<MeshRenderer>& type) {
-  type.Field(
-          "mesh", [](MeshRenderer& self) { return self.mesh; }, &MeshRenderer::SetMesh)
+  type.Field("mesh", &MeshRenderer::mesh)
       .Field("material", &MeshRenderer::SharedMaterial, &MeshRenderer::SetSharedMaterial)
       .Field("materials", &MeshRenderer::materials)
       .Field("color", &MeshRenderer::color)
@@ -21,8 +20,8 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type) {
       .Field("drawDistance", &MeshRenderer::drawDistance);
 }
 
-void MeshRenderer::SetMesh(std::shared_ptr<Mesh> value) {
-  mesh = std::move(value);
+void MeshRenderer::OnEnable() {
+  Drawable::OnEnable();
   World::Current().Get<Renderer>().Preparer().Prepare(mesh);
 }
 
