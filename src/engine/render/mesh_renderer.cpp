@@ -22,7 +22,7 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type) {
 
 void MeshRenderer::OnEnable() {
   Drawable::OnEnable();
-  World::Current().Get<Renderer>().Preparer().Prepare(mesh);
+  World::Current().Get<Renderer>().Prepare(mesh);
 }
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
