@@ -13,9 +13,9 @@
 
 namespace Engine {
 
-/// Makes meshes' levels of detail before they are first drawn. A renderer that is given a mesh hands it over
-/// at once, and worker threads make its levels while the rest of the scene loads. Copies of one shape, such
-/// as a prefab's here and there, are simplified once.
+/// Makes meshes' levels of detail before they are first drawn. A renderer hands its mesh over when it is
+/// switched on, and worker threads make the levels while the scene starts. Copies of one shape, such as a
+/// prefab's here and there, are simplified once.
 class MeshPreparer {
  public:
   MeshPreparer() = default;

@@ -12,8 +12,7 @@ namespace Engine {
 ENGINE_TYPE(MeshRenderer);
 
 void MeshRenderer::Describe(Type<MeshRenderer>& type) {
-  type.Field(
-          "mesh", [](MeshRenderer& self) { return self.mesh; }, &MeshRenderer::SetMesh)
+  type.Field("mesh", &MeshRenderer::mesh)
       .Field("material", &MeshRenderer::SharedMaterial, &MeshRenderer::SetSharedMaterial)
       .Field("materials", &MeshRenderer::materials)
       .Field("color", &MeshRenderer::color)
@@ -21,9 +20,9 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type) {
       .Field("drawDistance", &MeshRenderer::drawDistance);
 }
 
-void MeshRenderer::SetMesh(std::shared_ptr<Mesh> value) {
-  mesh = std::move(value);
-  World::Current().Get<Renderer>().Preparer().Prepare(mesh);
+void MeshRenderer::OnEnable() {
+  Drawable::OnEnable();
+  World::Current().Get<Renderer>().Prepare(mesh);
 }
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {

@@ -19,9 +19,6 @@ class MeshRenderer : public Drawable {
   void CollectMeshes(std::vector<MeshInstance>& instances) override;
   void ListMeshes(std::vector<const Mesh*>& meshes) const override;
 
-  /// Also hands the mesh over to be made ready for drawing.
-  void SetMesh(std::shared_ptr<Mesh> value);
-
   std::shared_ptr<Mesh> mesh;
   std::vector<std::shared_ptr<Material>> materials;  ///< By slot; the last serves further slots.
   Color color;  ///< Multiplies the colours, and unlike a material of its own costs no draw call.
@@ -29,6 +26,9 @@ class MeshRenderer : public Drawable {
   float drawDistance = 0;  ///< It is hidden from further away; 0 for no limit.
 
  private:
+  /// Hands the mesh over to be made ready for drawing meanwhile.
+  void OnEnable() override;
+
   std::shared_ptr<Material> ownMaterial_;
 };
 

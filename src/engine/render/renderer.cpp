@@ -44,6 +44,10 @@ Pipeline& Renderer::GetPipeline() {
   return *pipeline_;
 }
 
+void Renderer::Prepare(std::shared_ptr<const Mesh> mesh) {
+  if (pipeline_) preparer_.Prepare(std::move(mesh));
+}
+
 void Renderer::BeginFrame() {
   contents_.jobs.clear();
   contents_.indirectDraws.clear();

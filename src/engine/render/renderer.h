@@ -72,7 +72,9 @@ class Renderer : public Service {
   /// A white disc.
   const Texture& Dot();
   SceneContents& Contents() { return contents_; }
-  MeshPreparer& Preparer() { return preparer_; }
+  /// Starts making a mesh ready for drawing, once drawing has begun: a world that never draws, such as a
+  /// test's, wants no levels of detail.
+  void Prepare(std::shared_ptr<const Mesh> mesh);
 
  private:
   struct Overlay {

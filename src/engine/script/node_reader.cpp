@@ -10,12 +10,12 @@ constexpr const char* kAssetBox = "Gossamer.Asset";
 constexpr int kDeepestTree = 100;
 
 /// Adds to a failure where in the content it happened.
-template <class Work, class Subject>
-void At(const std::string& where, Subject&& subject, Work&& work) {
+template <class Where, class Work, class Subject>
+void At(Where&& where, Subject&& subject, Work&& work) {
   try {
     work();
   } catch (const std::exception& failure) {
-    throw Error("{}: {}: {}", where, subject(), failure.what());
+    throw Error("{}: {}: {}", where(), subject(), failure.what());
   }
 }
 
@@ -37,15 +37,23 @@ NodeReader::NodeReader(LuaState& state) : state_(state), lua_(state.Raw()) {
   state.readSpecial = [this](int index) { return ReadNode(index); };
 }
 
-NodeReader::Node NodeReader::Inspect(int index) const {
-  const auto field = [&](const char* name) {
-    if (luaL_getmetafield(lua_, index, name) == LUA_TNIL) return std::string();
-    std::string text = lua_type(lua_, -1) == LUA_TSTRING ? lua_tostring(lua_, -1) : "";
-    lua_pop(lua_, 1);
-    return text;
-  };
-  return {field("kind"), field("name"), field("where")};
+namespace {
+
+std::string MetaField(lua_State* lua, int index, const char* name) {
+  if (luaL_getmetafield(lua, index, name) == LUA_TNIL) return {};
+  std::string text = lua_type(lua, -1) == LUA_TSTRING ? lua_tostring(lua, -1) : "";
+  lua_pop(lua, 1);
+  return text;
 }
+
+}  // namespace
+
+NodeReader::Node NodeReader::Inspect(int index) const {
+  index = lua_absindex(lua_, index);
+  return {MetaField(lua_, index, "kind"), MetaField(lua_, index, "name"), index};
+}
+
+std::string NodeReader::Where(int index) const { return MetaField(lua_, index, "where"); }
 
 std::vector<Ref<SceneObject>> NodeReader::BuildObjects(int index) {
   Build build;
@@ -82,7 +90,8 @@ void NodeReader::AddItem(int index, SceneObject* parent, Build& build, int depth
       AddItem(lua_gettop(lua_), parent, build, depth + 1);
     }
   } else {
-    throw Error("{}: {} can't stand {}", node.where.empty() ? "content" : node.where,
+    const std::string where = Where(index);
+    throw Error("{}: {} can't stand {}", where.empty() ? "content" : where,
                 node.kind.empty() ? fmt::format("a {}", luaL_typename(lua_, index)) : node.name,
                 parent ? "in the object " + parent->Path() : "outside an object");
   }
@@ -93,8 +102,7 @@ void NodeReader::AddObject(int index, const Node& node, SceneObject* parent, Bui
   SceneObject& object =
       parent ? world.Create(node.name, &parent->GetTransform()) : world.CreateDormant(node.name);
   if (!parent) build.roots.emplace_back(object);
-  At(
-      node.where, [&] { return object.Path(); }, [&] { Place(index, object); });
+  At([&] { return Where(index); }, [&] { return object.Path(); }, [&] { Place(index, object); });
   for (lua_Unsigned i = 1, count = lua_rawlen(lua_, index); i <= count; ++i, lua_pop(lua_, 1)) {
     lua_rawgeti(lua_, index, static_cast<lua_Integer>(i));
     AddItem(lua_gettop(lua_), &object, build, depth + 1);
@@ -130,9 +138,8 @@ void NodeReader::ReadComponents(Build& build) {
     Component& component = *build.components[i];
     lua_rawgeti(lua_, build.componentNodes, static_cast<lua_Integer>(i) + 1);
     build.reading = &component.Owner();
-    At(
-        Inspect(lua_gettop(lua_)).where, [&] { return component.Path(); },
-        [&] { component.GetType().ReadFields(static_cast<Object*>(&component), state_.ReadTable(-1)); });
+    At([&, node = lua_gettop(lua_)] { return Where(node); }, [&] { return component.Path(); },
+       [&] { component.GetType().ReadFields(static_cast<Object*>(&component), state_.ReadTable(-1)); });
   }
 }
 
@@ -142,9 +149,8 @@ void NodeReader::ConfigureServices(int listIndex) {
     if (node.kind != "Service") throw Error("project.lua: item {} of its services is no service", i);
     // Outside `At`: that there is no display, say, is not the content's fault.
     Service& service = World::Current().Get(*TypeInfo::Find(node.name));
-    At(
-        node.where, [&] { return node.name; },
-        [&] { service.GetType().ReadFields(static_cast<Object*>(&service), state_.ReadTable(-1)); });
+    At([&] { return Where(node.index); }, [&] { return node.name; },
+       [&] { service.GetType().ReadFields(static_cast<Object*>(&service), state_.ReadTable(-1)); });
     service.OnConfigured();
   }
 }
@@ -160,9 +166,9 @@ std::optional<Value> NodeReader::ReadNode(int index) {
 
 Value NodeReader::ReadReference(const Node& node) const {
   if (!build_ || !build_->reading)
-    throw Error("{}: only a component can refer to \"{}\"", node.where, node.name);
+    throw Error("{}: only a component can refer to \"{}\"", Where(node.index), node.name);
   SceneObject* target = build_->names->Resolve(node.name, *build_->reading);
-  if (!target) throw Error("there is no object \"{}\" (named at {})", node.name, node.where);
+  if (!target) throw Error("there is no object \"{}\" (named at {})", node.name, Where(node.index));
   return ToValue(target);
 }
 
@@ -177,12 +183,11 @@ Value NodeReader::ReadAsset(int index, const Node& node) {
   const Override<Build*> noScene(build_, nullptr);
   const TypeInfo& type = *TypeInfo::Find(node.name);
   std::shared_ptr<Asset> asset(static_cast<Asset*>(type.create()));
-  At(
-      node.where, [&] { return node.name; },
-      [&] {
-        type.ReadFields(static_cast<Object*>(asset.get()), state_.ReadTable(index));
-        asset->OnLoaded();
-      });
+  At([&] { return Where(node.index); }, [&] { return node.name; },
+     [&] {
+       type.ReadFields(static_cast<Object*>(asset.get()), state_.ReadTable(index));
+       asset->OnLoaded();
+     });
   lua_getmetatable(lua_, index);
   state_.PushBox(std::weak_ptr(asset), kAssetBox);
   lua_setfield(lua_, -2, "made");

@@ -25,7 +25,7 @@ class NodeReader {
   struct Node {
     std::string kind;  ///< Empty for a table that is no node.
     std::string name;
-    std::string where;
+    int index;  ///< On the stack.
   };
   struct Build {
     std::vector<Ref<SceneObject>> roots;
@@ -36,6 +36,8 @@ class NodeReader {
   };
 
   Node Inspect(int index) const;
+  /// The file and line that made a node; only failures need it.
+  std::string Where(int index) const;
   void AddItem(int index, SceneObject* parent, Build& build, int depth);
   void AddObject(int index, const Node& node, SceneObject* parent, Build& build, int depth);
   void Place(int index, SceneObject& object);
