@@ -35,6 +35,15 @@ void MeshData::Append(const MeshData& other) {
   for (uint32_t index : other.indices) indices.push_back(base + index);
 }
 
+void MeshData::Reserve(size_t vertexCount, size_t indexCount) {
+  positions.reserve(vertexCount);
+  normals.reserve(vertexCount);
+  uvs.reserve(vertexCount);
+  colors.reserve(vertexCount);
+  indices.reserve(indexCount);
+  slots.reserve(indexCount / 3);
+}
+
 void MeshData::ShrinkToFit() {
   const auto shrink = [](auto&... lists) { (lists.shrink_to_fit(), ...); };
   shrink(positions, normals, uvs, colors, indices, slots);

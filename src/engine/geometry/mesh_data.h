@@ -21,6 +21,8 @@ struct MeshData {
   /// Two triangles over corners given in order; those without area are left out.
   void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
   void Append(const MeshData& other);
+  /// Makes room for so many vertices and indices in all.
+  void Reserve(size_t vertexCount, size_t indexCount);
   /// Gives back the room that was kept for growing.
   void ShrinkToFit();
 

@@ -139,8 +139,17 @@ class MergedMesh : public Model {
 
  private:
   MeshData Shape() const override {
+    const std::vector<std::shared_ptr<Mesh>> merged = std::exchange(parts, {});
+    // Room for all of them first, so that the lists grow once.
     MeshData mesh;
-    for (const auto& part : std::exchange(parts, {})) {
+    size_t vertices = 0, indices = 0;
+    for (const auto& part : merged) {
+      if (!part) continue;
+      vertices += part->Data().positions.size();
+      indices += part->Data().indices.size();
+    }
+    mesh.Reserve(vertices, indices);
+    for (const auto& part : merged) {
       if (part) mesh.Append(part->Data());
     }
     return mesh;

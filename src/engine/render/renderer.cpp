@@ -45,7 +45,10 @@ Pipeline& Renderer::GetPipeline() {
 }
 
 void Renderer::Prepare(std::shared_ptr<const Mesh> mesh) {
-  if (pipeline_) preparer_.Prepare(std::move(mesh));
+  // A renderer that is switched on again, or another one with the same mesh, finds it ready.
+  if (pipeline_ && mesh && !pipeline_->GetDevice().resources.IsSimplified(*mesh)) {
+    preparer_.Prepare(std::move(mesh));
+  }
 }
 
 void Renderer::BeginFrame() {

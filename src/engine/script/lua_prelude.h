@@ -15,10 +15,16 @@ local rep, gsub, set_metatable, pcall, type, next, rawget = string.rep, string.g
 function string.rep(text, count, separator)
   return (text == "" and (separator or "") == "") and "" or rep(text, count, separator)
 end
+-- Content asks with few patterns, so each one's count of repeats is kept.
+local repeats_in, kept = {}, 0
 for _, name in ipairs { "find", "match", "gmatch", "gsub" } do
   local search = string[name]
   string[name] = function(text, pattern, third, plain)
-    local _, repeats = gsub(pattern, "[*+?-]", "")
+    local repeats = repeats_in[pattern]
+    if not repeats then
+      _, repeats = gsub(pattern, "[*+?-]", "")
+      if type(pattern) == "string" and kept < 1000 then repeats_in[pattern], kept = repeats, kept + 1 end
+    end
     if not (name == "find" and plain) and (#tostring(text) + 1) ^ repeats > 1e10 then
       error("the pattern could take too long on this text", 2)
     end
@@ -60,9 +66,14 @@ function vec(x, y, z)
   if type(x) == "table" then x, y, z = x.x or x[1], x.y or x[2], x.z or x[3] end
   return set_metatable({ x = x, y = y, z = z }, vector)
 end
+-- A vector serves as it is; anything else becomes one.
+local function operand(value)
+  if type(value) == "number" then return vec(value, value, value) end
+  return getmetatable(value) == vector and value or vec(value)
+end
 local function combine(operation)
   return function(a, b)
-    a, b = type(a) == "number" and vec(a, a, a) or vec(a), type(b) == "number" and vec(b, b, b) or vec(b)
+    a, b = operand(a), operand(b)
     return vec(operation(a.x, b.x), operation(a.y, b.y), a.z and b.z and operation(a.z, b.z))
   end
 end

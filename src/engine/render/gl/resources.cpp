@@ -118,6 +118,11 @@ GLuint Resources::Of(const GpuBuffer& buffer) {
   return entry.buffer;
 }
 
+bool Resources::IsSimplified(const Mesh& mesh) const {
+  const auto entry = entries_.find(&mesh);
+  return entry != entries_.end() && entry->second.original && entry->second.levels;
+}
+
 void Resources::FreeOrphans() {
   for (auto entry = entries_.begin(); entry != entries_.end();) {
     const bool orphan = !entry->second.original;

@@ -44,6 +44,8 @@ class Resources {
   /// Makes the levels of detail of many meshes at once. Otherwise each gets its own when it is first drawn.
   void Simplify(std::vector<const Mesh*> meshes, MeshPreparer& preparer);
   void FreeOrphans();
+  /// Whether it has its levels of detail.
+  bool IsSimplified(const Mesh& mesh) const;
   int Count() const { return static_cast<int>(entries_.size()); }
 
  private:
