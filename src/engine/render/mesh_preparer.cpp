@@ -76,7 +76,7 @@ MeshPreparer::~MeshPreparer() {
   for (std::thread& worker : workers_) worker.join();
 }
 
-void MeshPreparer::Prepare(std::shared_ptr<const Mesh> mesh) {
+void MeshPreparer::Prepare(const std::shared_ptr<const Mesh>& mesh) {
   if (!mesh) return;
   {
     const std::lock_guard lock(mutex_);

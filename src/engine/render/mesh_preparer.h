@@ -24,7 +24,7 @@ class MeshPreparer {
   MeshPreparer& operator=(const MeshPreparer&) = delete;
 
   /// Starts making its levels.
-  void Prepare(std::shared_ptr<const Mesh> mesh);
+  void Prepare(const std::shared_ptr<const Mesh>& mesh);
   /// The levels of each mesh, in their order: those that were handed over once they are done, and the rest
   /// made now on all cores.
   std::vector<MeshLevels> Take(std::span<const Mesh* const> meshes);

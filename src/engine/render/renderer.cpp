@@ -44,10 +44,10 @@ Pipeline& Renderer::GetPipeline() {
   return *pipeline_;
 }
 
-void Renderer::Prepare(std::shared_ptr<const Mesh> mesh) {
+void Renderer::Prepare(const std::shared_ptr<const Mesh>& mesh) {
   // A renderer that is switched on again, or another one with the same mesh, finds it ready.
   if (pipeline_ && mesh && !pipeline_->GetDevice().resources.IsSimplified(*mesh)) {
-    preparer_.Prepare(std::move(mesh));
+    preparer_.Prepare(mesh);
   }
 }
 

@@ -74,7 +74,7 @@ class Renderer : public Service {
   SceneContents& Contents() { return contents_; }
   /// Starts making a mesh ready for drawing, once drawing has begun: a world that never draws, such as a
   /// test's, wants no levels of detail.
-  void Prepare(std::shared_ptr<const Mesh> mesh);
+  void Prepare(const std::shared_ptr<const Mesh>& mesh);
 
  private:
   struct Overlay {
