@@ -60,7 +60,6 @@ void BodyMovement::OnFrame() {
   if (GameController::Instance()->State() == GameController::GameState::Paused) return;
   if (isPlayer) {
     CheckPlayerSafety();
-    UpdateDrunkenness();
   } else if (isUnderwater_) {
     StartSequence(WaterSplashCoroutine());
     Respawn();
@@ -75,7 +74,10 @@ void BodyMovement::OnPhysicsStep() {
   if (GameController::Instance()->State() == GameController::GameState::Paused) return;
   // From the poses of this step, not from those shown between steps, so that the steering is the same at
   // any frame rate.
-  if (isPlayer) CalculateMoveVector();
+  if (isPlayer) {
+    CalculateMoveVector();
+    UpdateDrunkenness();
+  }
   if (state_ == MovementState::Jumping) {
     PerformJumping();
   } else if (state_ != MovementState::ResetLegs) {
