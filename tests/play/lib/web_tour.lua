@@ -12,6 +12,7 @@ local function pull_the_crate()
 end
 
 local function build_from_an_anchor()
+  steer.walk_to { 0, 12, -14 } -- Within reach of the post.
   steer.anchor { -11, 17, 1 }
   assert(find("WebController").WebController.MovingAnchorActive)
   steer.walk_to { -2, 12, -8 }
