@@ -37,10 +37,14 @@ assert(follow.cameraDistance > 12)
 -- Looking up, the ground pushes the camera past the spider, never into it.
 start "scenes/yard.lua"
 pad("righty", 0.5) -- Inverted, above.
-local frames_inside = 0
-for _ = 1, 150 do
+-- Counted in time, not frames: between two steps the camera is shown on its way, in as many frames as come.
+local seconds_inside, finish = 0, now() + 2.5
+while now() < finish do
+  local before = now()
   wait()
-  if find("MainCamera").position:distance(find("Player/Root").position) < 1.5 then frames_inside = frames_inside + 1 end
+  if find("MainCamera").position:distance(find("Player/Root").position) < 1.5 then
+    seconds_inside = seconds_inside + now() - before
+  end
 end
-assert(frames_inside <= 1) -- The one in which it passes.
+assert(seconds_inside < 0.02 + 1e-6, seconds_inside .. " s inside") -- At most the step in which it passes.
 assert(find("MainCamera").forward.y > 0.9)

@@ -41,15 +41,20 @@ for _, step in ipairs {
   assert((anchor.position - player.position):distance(step[2]) < 0.1, step[1])
 end
 
--- The crosshair rests on the floor, some way ahead.
+-- The crosshair rests on the floor, some way ahead. The aim is taken in the physics steps, and a frame may
+-- come before the next one.
+local function bead_shown()
+  wait(0.05)
+  return find("TargetBead").active
+end
 run "set_web_distance 2"
-assert(not find("TargetBead").active)
+assert(not bead_shown())
 run "set_web_distance 80"
-assert(find("TargetBead").active)
+assert(bead_shown())
 run "crosshairs"
-assert(not find("TargetBead").active)
+assert(not bead_shown())
 run "crosshairs"
-assert(find("TargetBead").active)
+assert(bead_shown())
 
 run "move_to 10 2 -4"
 expect("Running", false)

@@ -91,10 +91,20 @@ for i, name in ipairs { "Pantry Crate", "Spare Crate" } do find(name).Transform.
 speak_to "Ferdi"
 speak_to("Ferdi", { 2 })
 steer.place(plate.position + vec(0, 0.3, -11))
-steer.shoot(crate)
-wait_until(function() return crate.position:distance(plate.position) < 3.5 end, 4, "the haul")
-steer.let_go()
-wait(2)
+-- A pulled crate flies, and may tumble past the plate; then it is pulled again from the other side, from where
+-- the web, which shortens to a share of its length, leaves it in the middle.
+local shortened = find("WebController").WebController.maxDistancePercentageMovableObject
+for _ = 1, 3 do
+  steer.shoot(crate)
+  wait(2.5)
+  steer.let_go()
+  wait(2)
+  if plate.WeightButton.Activated then break end
+  local off = crate.position - plate.position
+  off = vec(off.x, 0, off.z)
+  local reach = math.max(off:length() * shortened / (1 - shortened), 4)
+  steer.place(plate.position - off:normalized() * reach + vec(0, 0.3, 0), math.deg(math.atan(off.x, off.z)))
+end
 assert(plate.WeightButton.Activated, tostring(crate.position))
 
 -- The tracker keeps clear of the touch controls, with the newest quest on top.

@@ -57,9 +57,10 @@ finger(5, x, y)
 wait()
 finger(5, x - 200, y)
 wait()
-local yaw = look.mouseLook.x
+local yaw, before = look.mouseLook.x, now()
 wait()
-assert(webs.WebActive and ui.is_shown "ShootWebActive" and math.abs(yaw - look.mouseLook.x - 1.2) < 0.01)
+local frame = now() - before -- 72 degrees a second, and this frame's share of them.
+assert(webs.WebActive and ui.is_shown "ShootWebActive" and math.abs(yaw - look.mouseLook.x - 72 * frame) < 0.01)
 local function turn_rate()
   wait(0.1)
   local from = look.mouseLook.x

@@ -15,10 +15,16 @@ local function come_ashore()
   assert(beach.state() == "Running" and steer.state() == "Walking" and player.position.y > 0.4, "no dry land at " .. tostring(player.position))
 end
 
+--- Where to head for the sea: up a wall that stands in the way, down one that faces the sea.
+local function seaward(direction)
+  if player.up.y >= 0.6 then return direction end
+  return direction + vec(0, player.up:dot(direction) < 0 and 1 or -1, 0)
+end
+
 --- Runs and leaps in one direction until the sea has it. The lesson stays what it was.
 local function drown(direction, hint)
   wait_until(function()
-    steer.head(player.up.y < 0.6 and player.up:dot(direction) < 0 and direction + vec(0, 1, 0) or direction)
+    steer.head(seaward(direction))
     if steer.state() == "Walking" and player.position.y > 0.6 and player.up.y > 0.6 then steer.jump() end
     return beach.state() == "Respawn"
   end, 30, "the sea at " .. hint)

@@ -81,7 +81,8 @@ void World::RunPhysicsSteps() {
   Time::State& time = Time::state_;
   unsteppedTime_ = std::min(unsteppedTime_ + time.delta, kMostStepsInFrame * kStep);
   while (unsteppedTime_ + kRounding >= kStep && time.scale > 0) {
-    unsteppedTime_ -= kStep;
+    // Not below 0, or what the rounding lets through would add up over the frames and cost a step.
+    unsteppedTime_ = std::max(unsteppedTime_ - kStep, 0.0);
     RunStarts();
     smoother_->BeginStep();
     ++time.steps;

@@ -76,9 +76,13 @@ void CameraController::OnFrame() {
   } else {
     StopShake();
   }
+  UpdateHat();
+}
+
+// Steering in the air reads it in the steps, so it follows the camera's stepped pose, not the one shown.
+void CameraController::OnPhysicsStep() {
   // By the camera's right, which stays level even when it looks straight down.
   inputTransform->LookAt(inputTransform->Position() + glm::cross(mainCamera->GetTransform().Right(), kUp));
-  UpdateHat();
 }
 
 void CameraController::UpdateHat() {

@@ -84,6 +84,7 @@ class CameraController : public Singleton<CameraController> {
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
+  void OnPhysicsStep() override;
 
   Sequence ResetFollowCameraCoroutine();
   Sequence PreventCameraMovementCoroutine(float duration);

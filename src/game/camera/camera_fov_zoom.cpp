@@ -22,8 +22,10 @@ void CameraFovZoom::OnStart() {
   virtualCamera->fieldOfView = fovZoom_.value;
 }
 
+// The lens is shown frame by frame, and eases in menus too, where time may stand still.
 void CameraFovZoom::OnFrame() {
-  virtualCamera->fieldOfView = EaseZoom(virtualCamera->fieldOfView, fovZoom_.value, smoothness);
+  virtualCamera->fieldOfView =
+      EaseZoom(virtualCamera->fieldOfView, fovZoom_.value, smoothness, Time::UnscaledDelta());
 }
 
 void CameraFovZoom::OnZoom(const InputContext& context) {

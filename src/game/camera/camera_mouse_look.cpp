@@ -61,7 +61,7 @@ void CameraMouseLook::Describe(Type<CameraMouseLook>& type) {
 
 void CameraMouseLook::OnStart() {
   if (!yawTransform) yawTransform = GetTransform().Parent();
-  OnPhysicsStep();
+  Aim();
 }
 
 void CameraMouseLook::OnLook(const InputContext& context) {
@@ -83,21 +83,35 @@ void CameraMouseLook::MobileJoystickLook(Vec2 value) {
   lookInputMobile_ = IsDebugging() ? Vec2(0) : value * AimJoystickFactors();
 }
 
-void CameraMouseLook::OnFrame() {
+bool CameraMouseLook::MayTurn() {
   const Ref<GameController> game = GameController::Instance();
-  if (!game || !Singletons::CameraController::Instance()->CanMoveCamera()) return;
+  if (!game || !Singletons::CameraController::Instance()->CanMoveCamera()) return false;
   using enum GameController::GameState;
   const GameState state = game->State();
-  if (state == Paused || state == Cutscene || state == SelectEmote || state == LevelFinished) return;
+  return state != Paused && state != Cutscene && state != SelectEmote && state != LevelFinished;
+}
 
-  // A mouse reports how far it went in this frame, a stick how fast to go.
-  mouseLook += lookInput_ * (game->InputIsKeyboardMouse() ? 1 : Time::Delta()) + lookInputMobile_;
+// A mouse or a finger reports how far it went in this frame.
+void CameraMouseLook::OnFrame() {
+  if (!MayTurn()) return;
+  const bool mouse = GameController::Instance()->InputIsKeyboardMouse();
+  Turn((mouse ? lookInput_ : Vec2(0)) + lookInputMobile_);
+}
+
+// A stick says how fast to turn, and is counted by the step, in which the camera moves.
+void CameraMouseLook::OnPhysicsStep() {
+  if (MayTurn() && !GameController::Instance()->InputIsKeyboardMouse()) Turn(lookInput_ * Time::kStep);
+  Aim();
+}
+
+void CameraMouseLook::Turn(Vec2 degrees) {
+  mouseLook += degrees;
   // Within one turn, so that a scene which eases it to a heading doesn't unwind every turn so far.
   mouseLook.x = clampX ? glm::clamp(mouseLook.x, minX, maxX) : std::remainder(mouseLook.x, 360.0f);
   if (clampY) mouseLook.y = glm::clamp(mouseLook.y, minY, maxY);
 }
 
-void CameraMouseLook::OnPhysicsStep() {
+void CameraMouseLook::Aim() {
   GetTransform().SetLocalRotation(AngleAxis(-mouseLook.y, kRight));
   yawTransform->SetLocalRotation(AngleAxis(mouseLook.x, kUp));
 }

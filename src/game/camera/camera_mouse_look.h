@@ -32,6 +32,9 @@ class CameraMouseLook : public Component {
   void OnFrame() override;
   void OnPhysicsStep() override;
   void OnLook(const InputContext& context);
+  static bool MayTurn();
+  void Turn(Vec2 degrees);
+  void Aim();
 
   // Held until the next value comes, already scaled and inverted.
   Vec2 lookInput_{0};

@@ -29,11 +29,12 @@ void CameraZoom::OnStart() {
   follow_->cameraDistance = zoom_.value;
 }
 
-void CameraZoom::OnFrame() {
+// The camera moves in the steps, and so does its distance.
+void CameraZoom::OnPhysicsStep() {
   constexpr float kDistanceAtRest = 10;
   const float speed = glm::length(GameController::Instance()->Player()->Rb()->Velocity());
   zoom_.value = std::min(kDistanceAtRest + speed, mobileMaxZoom);
-  follow_->cameraDistance = EaseZoom(follow_->cameraDistance, zoom_.value, mobileSmoothness);
+  follow_->cameraDistance = EaseZoom(follow_->cameraDistance, zoom_.value, mobileSmoothness, Time::kStep);
 }
 
 void CameraZoom::OnZoom(const InputContext& context) {

@@ -26,7 +26,7 @@ class CameraZoom : public Component {
 
  private:
   void OnStart() override;
-  void OnFrame() override;
+  void OnPhysicsStep() override;
 
   Ref<ThirdPersonFollow> follow_;
   ZoomSteps zoom_;

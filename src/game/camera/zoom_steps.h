@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/input/input_action.h"
 #include "game/core/script.h"
 
@@ -25,7 +27,11 @@ struct ZoomSteps {
   int index = 0;
 };
 
-/// One frame's easing: it covers 1 / (`smoothness` + 1) of the way.
-inline float EaseZoom(float from, float to, float smoothness) { return Lerp(from, to, 1 / (smoothness + 1)); }
+/// Eases over `seconds`: each physics step's worth covers 1 / (`smoothness` + 1) of the way that is left, so
+/// the zoom takes as long at any frame rate.
+inline float EaseZoom(float from, float to, float smoothness, float seconds) {
+  const float left = std::pow(smoothness / (smoothness + 1), seconds / Time::kStep);
+  return Lerp(from, to, 1 - left);
+}
 
 }  // namespace Scripts::Camera

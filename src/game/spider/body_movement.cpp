@@ -59,9 +59,7 @@ void BodyMovement::OnSettingsUpdated() {
 void BodyMovement::OnFrame() {
   if (GameController::Instance()->State() == GameController::GameState::Paused) return;
   if (isPlayer) {
-    CalculateMoveVector();
     CheckPlayerSafety();
-    UpdateDrunkenness();
   } else if (isUnderwater_) {
     StartSequence(WaterSplashCoroutine());
     Respawn();
@@ -74,6 +72,12 @@ void BodyMovement::OnFrame() {
 
 void BodyMovement::OnPhysicsStep() {
   if (GameController::Instance()->State() == GameController::GameState::Paused) return;
+  // From the poses of this step, not from those shown between steps, so that the steering is the same at
+  // any frame rate.
+  if (isPlayer) {
+    CalculateMoveVector();
+    UpdateDrunkenness();
+  }
   if (state_ == MovementState::Jumping) {
     PerformJumping();
   } else if (state_ != MovementState::ResetLegs) {

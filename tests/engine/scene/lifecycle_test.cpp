@@ -69,6 +69,8 @@ TEST_F(Lifecycle, StepsFollowScaledTimeAndAreBoundedAfterAStall) {
   EXPECT_EQ(stepsIn(50, 0.02f, 0.5f), 25u);
   EXPECT_EQ(stepsIn(50, 0.02f, 0), 0u);
   EXPECT_EQ(stepsIn(1, 30, 1), 5u);
+  // Frames of a step's length, which a float can't hold exactly, each run one, however long the game runs.
+  for (int i = 0; i < 2000; ++i) ASSERT_EQ(stepsIn(1, 1 / 50.0f, 1), 1u) << "frame " << i;
 }
 
 Sequence CountTwice(int* counter) {

@@ -3,14 +3,16 @@ local steer = include "lib/steer"
 
 local function threads() return #find("WebController/Threads").children end
 
+--- Off to the side, where no later walk pushes it into the landing of the bridge.
 local function pull_the_crate()
   local crate = find "Crate"
   local from = crate.position
-  steer.pull(crate, { { -2, 12, -18 } })
+  steer.pull(crate, { { 13, 12, -12 } })
   assert(from.z - crate.position.z > 4, "the crate stayed behind")
 end
 
 local function build_from_an_anchor()
+  steer.walk_to { 0, 12, -14 } -- Within reach of the post.
   steer.anchor { -11, 17, 1 }
   assert(find("WebController").WebController.MovingAnchorActive)
   steer.walk_to { -2, 12, -8 }

@@ -136,7 +136,8 @@ local function race()
     wait_until(function()
       steer.toward(vec(0, 0, -1))
       if steer.state() ~= "Walking" then return false end
-      return player.parent.name == "Terrain" or steer.jump()
+      -- Between two steps it may walk on nothing: the next step finds that it falls.
+      return player.parent and player.parent.name == "Terrain" or steer.jump()
     end, 15, "the way down")
   end
   go { { 76, 100 } }
