@@ -92,7 +92,7 @@ speak_to "Ferdi"
 speak_to("Ferdi", { 2 })
 steer.place(plate.position + vec(0, 0.3, -11))
 steer.shoot(crate)
-wait_until(function() return crate.position:distance(plate.position) < 3.5 end, 4, "the haul")
+wait_until(function() return plate.WeightButton.Activated end, 4, "the haul")
 steer.let_go()
 wait(2)
 assert(plate.WeightButton.Activated, tostring(crate.position))
