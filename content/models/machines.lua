@@ -147,10 +147,14 @@ machines.door = once(function(width, height, color)
   }
 end)
 
+--- Where the ridge on a door's top begins.
+function machines.door_crest(height) return height - 2.2 end
+
 --- Its top is a ridge, so that a rising door tips off whatever is on it.
 machines.door_solid = once(function(width, height)
+  local crest = machines.door_crest(height)
   return ExtrudedMesh {
-    { -1.2, 0 }, { 1.2, 0 }, { 1.2, height - 2.2 }, { 0, height }, { -1.2, height - 2.2 }, depth = width + 0.6, bevel = 0, rotation = 90,
+    { -1.2, 0 }, { 1.2, 0 }, { 1.2, crest }, { 0, height }, { -1.2, crest }, depth = width + 0.6, bevel = 0, rotation = 90,
   }
 end)
 

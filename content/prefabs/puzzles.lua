@@ -134,7 +134,7 @@ puzzles.sliding_door = prefab(function(o, name)
     object "Leaf" {
       layer = "Door", tag = tag,
       MeshRenderer { mesh = machines.door(width, height, color), material = shiny }, Rigidbody { isKinematic = true },
-      MeshCollider { mesh = machines.door_solid(width, height), friction = 0 },
+      MeshCollider { mesh = machines.door_solid(width, height), friction = 0 }, TippingCrest { crest = machines.door_crest(height) },
     },
     stop("Top", height + 0.3, { onExit = merge({ fire "Dust" }, calls(o.on_ajar)) }),
     stop("Bottom", -height - 0.3, { onEnter = merge({ fire "Dust" }, calls(o.on_open)) }),

@@ -91,12 +91,15 @@ for i, name in ipairs { "Pantry Crate", "Spare Crate" } do find(name).Transform.
 speak_to "Ferdi"
 speak_to("Ferdi", { 2 })
 steer.place(plate.position + vec(0, 0.3, -11))
--- A pulled crate flies, and may tumble past the plate; then it is pulled again from the other side, from where
--- the web, which shortens to a share of its length, leaves it in the middle.
+-- A pulled crate may stop short of the plate or tumble past it; then it is pulled again from the other side,
+-- from where the web, which shortens to a share of its length, leaves it in the middle.
 local shortened = find("WebController").WebController.maxDistancePercentageMovableObject
 for _ = 1, 3 do
   steer.shoot(crate)
-  wait(2.5)
+  for _ = 1, 40 do
+    if plate.WeightButton.Activated then break end
+    wait(0.1)
+  end
   steer.let_go()
   wait(2)
   if plate.WeightButton.Activated then break end

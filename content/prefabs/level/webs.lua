@@ -61,7 +61,7 @@ return object "WebController" {
     springUpwards = 24, damperUpwards = 3, springDownwards = 12, damperDownwards = 2, swingThreshold = 0,
     minDistancePercentage = 0, maxDistancePercentage = 0.74,
     springWeb = 22, damperWeb = 5,
-    minDistancePercentageMovableObject = 0, maxDistancePercentageMovableObject = 0.55,
+    minDistancePercentageMovableObject = 0, maxDistancePercentageMovableObject = 0.55, maxPullSpeed = 30,
     minDistancePercentageWeb = 0, maxDistancePercentageWeb = 0.8,
 
     webJointPrefab = ref "Templates/WebJoint", webThread = ref "Templates/WebThread",

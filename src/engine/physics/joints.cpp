@@ -97,7 +97,8 @@ void SpringJoint::Describe(Type<SpringJoint>& type) {
       .Field("spring", &SpringJoint::spring)
       .Field("damper", &SpringJoint::damper)
       .Field("minDistance", &SpringJoint::minDistance)
-      .Field("maxDistance", &SpringJoint::maxDistance);
+      .Field("maxDistance", &SpringJoint::maxDistance)
+      .Field("maxSpeed", &SpringJoint::maxSpeed);
 }
 
 void SpringJoint::Configure(Sim::Link& link) const {
@@ -106,6 +107,7 @@ void SpringJoint::Configure(Sim::Link& link) const {
   link.damping = damper;
   link.min = minDistance;
   link.max = maxDistance;
+  link.maxSpeed = maxSpeed > 0 ? maxSpeed : Sim::kUnlimited;
 }
 
 void FixedJoint::Configure(Sim::Link& link) const { link.kind = Sim::Link::Kind::Fixed; }

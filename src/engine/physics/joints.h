@@ -66,6 +66,8 @@ class SpringJoint : public Joint {
   float damper = 0.2f;
   float minDistance = 0;
   float maxDistance = 0;
+  /// Units/s: the fastest that it draws its ends back into range, however far out they are. 0 is no limit.
+  float maxSpeed = 0;
 
  private:
   void Configure(Sim::Link& link) const override;

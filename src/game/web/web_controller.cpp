@@ -55,6 +55,7 @@ void WebController::Describe(Type<WebController>& type) {
       .Field("damperWeb", &WebController::damperWeb)
       .Field("minDistancePercentageMovableObject", &WebController::minDistancePercentageMovableObject)
       .Field("maxDistancePercentageMovableObject", &WebController::maxDistancePercentageMovableObject)
+      .Field("maxPullSpeed", &WebController::maxPullSpeed)
       .Field("minDistancePercentageWeb", &WebController::minDistancePercentageWeb)
       .Field("maxDistancePercentageWeb", &WebController::maxDistancePercentageWeb)
       .Field("mobileShootWebInputAction", &WebController::mobileShootWebInputAction)

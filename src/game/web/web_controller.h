@@ -137,6 +137,9 @@ class WebController : public Singleton<WebController> {
   float damperWeb = 0;
   float minDistancePercentageMovableObject = 0;
   float maxDistancePercentageMovableObject = 0;
+  /// Units/s: the fastest that a web reels in a movable object. The stretch, and so the pull, grows with the
+  /// distance that it was shot from; this keeps a long pull from flinging the object. 0 is no limit.
+  float maxPullSpeed = 0;
   float minDistancePercentageWeb = 0;
   float maxDistancePercentageWeb = 0;
   InputActionReference mobileShootWebInputAction;

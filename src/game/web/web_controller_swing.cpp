@@ -44,6 +44,7 @@ void WebController::ActivateSpringJoint(bool preferPlayer) {
     joint.damper = pulls ? damperWeb : upwards ? damperUpwards : damperDownwards;
     joint.minDistance = distance * (pulls ? minDistancePercentageMovableObject : minDistancePercentage);
     joint.maxDistance = distance * (pulls ? maxDistancePercentageMovableObject : maxDistancePercentage);
+    if (pulls) joint.maxSpeed = maxPullSpeed;
     joint.anchor = holder.GetTransform().PointToLocal(marker.Position());
     joint.enableCollision = pulls;
     joint.connectedBody = tiesPlatform ? platform : bodyMovement_->Rb().Get();

@@ -45,6 +45,28 @@ TEST_F(Joints, ASpringIsSlackWithinItsRangeAndPushesBelowIt) {
   EXPECT_NEAR(weight.Position().y, 3 - kGravity / 100, 0.01);
 }
 
+TEST_F(Joints, AFarStretchedSpringReelsInNoFasterThanItsTopSpeed) {
+  for (const float top : {0.0f, 8.0f}) {
+    Rigidbody& load = Loose(Ball({0, 0, -40}), 1.5f);
+    load.SetUseGravity(false);
+    auto& joint = Hang(load, Vec3(0), 22, 10);
+    joint.damper = 5;
+    joint.maxSpeed = top;
+    float fastest = 0;
+    for (int i = 0; i < 200 && glm::length(load.Position()) > 10; ++i) {
+      Run(0.02f);
+      fastest = std::max(fastest, glm::length(load.Velocity()));
+    }
+    EXPECT_LT(glm::length(load.Position()), 10.5f) << top;
+    if (top > 0) {
+      EXPECT_NEAR(fastest, top, 0.05f);
+    } else {
+      EXPECT_GT(fastest, 40);
+    }
+    DestroyNow(&load.Owner());
+  }
+}
+
 TEST_F(Joints, ASpringFollowsItsMovedHookAndLetsGoWhenThatIsDestroyed) {
   Rigidbody& hook = Loose(At(Vec3(0)));
   hook.SetKinematic(true);

@@ -1,5 +1,6 @@
 #include "engine/physics/sim/link.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine::Sim {
@@ -45,12 +46,16 @@ void LinkRows::AddSpring(const btVector3& pointA, const btVector3& pointB) {
   if (length < 1e-9) return;
   const Freedom freedom = Along((pointA - pointB) / length, pointA, pointB);
   if (link_.min >= link_.max)
-    return Soften(freedom, length - link_.max, link_.damping, -kAnyImpulse, kAnyImpulse);
+    return Soften(freedom, length - link_.max, link_.damping, -kAnyImpulse, kAnyImpulse, link_.maxSpeed);
   // A slack spring still gets its row, undamped: it bites in the very step that takes it past its end.
   if (link_.min <= 0 || link_.max - length < length - link_.min) {
-    Soften(freedom, length - link_.max, length > link_.max ? link_.damping : 0, -kAnyImpulse, 0);
+    const bool taut = length > link_.max;
+    Soften(freedom, length - link_.max, taut ? link_.damping : 0, -kAnyImpulse, 0,
+           taut ? link_.maxSpeed : kUnlimited);
   } else {
-    Soften(freedom, length - link_.min, length < link_.min ? link_.damping : 0, 0, kAnyImpulse);
+    const bool taut = length < link_.min;
+    Soften(freedom, length - link_.min, taut ? link_.damping : 0, 0, kAnyImpulse,
+           taut ? link_.maxSpeed : kUnlimited);
   }
 }
 
@@ -87,13 +92,15 @@ void LinkRows::Travel(const Freedom& freedom, double position) {
   if (std::isfinite(link_.max)) rows_[count_++] = {freedom, reach(link_.max - position), 0, -kAnyImpulse, 0};
 }
 
-// A spring and damper integrated implicitly, which is stable at any stiffness.
+// A spring and damper integrated implicitly, which is stable at any stiffness. The speed that it drives
+// toward is the one at which spring and damper balance; `fastest` caps it, so that a spring stretched far
+// reels in at a steady pace instead of flinging what it holds.
 void LinkRows::Soften(const Freedom& freedom, double stretch, double damping, double minImpulse,
-                      double maxImpulse) {
+                      double maxImpulse, double fastest) {
   const double resistance = damping + timeStep_ * link_.stiffness;
   if (resistance <= 0) return;
-  rows_[count_++] = {freedom, -link_.stiffness * stretch / resistance, 1 / (timeStep_ * resistance),
-                     minImpulse, maxImpulse};
+  const double speed = std::clamp(-link_.stiffness * stretch / resistance, -fastest, fastest);
+  rows_[count_++] = {freedom, speed, 1 / (timeStep_ * resistance), minImpulse, maxImpulse};
 }
 
 void LinkRows::getInfo1(btConstraintInfo1* info) { *info = {count_, 0}; }

@@ -35,6 +35,7 @@ struct Link {
   /// A spring is slack within this range; a hinge (radians) or slider stops at its ends.
   double min = -kUnlimited;
   double max = kUnlimited;
+  double maxSpeed = kUnlimited;  ///< The fastest that a spring closes in on its range.
   double breakForce = kUnlimited;
   bool bodiesCollide = false;
 
@@ -67,7 +68,8 @@ class LinkRows : public btTypedConstraint {
   void AddGuides(const btTransform& a, const btTransform& b);
   void Lock(const Freedom& freedom, double error);
   void Travel(const Freedom& freedom, double position);
-  void Soften(const Freedom& freedom, double stretch, double damping, double minImpulse, double maxImpulse);
+  void Soften(const Freedom& freedom, double stretch, double damping, double minImpulse, double maxImpulse,
+              double fastest = kUnlimited);
 
   void getInfo1(btConstraintInfo1* info) override;
   void getInfo2(btConstraintInfo2* info) override;
