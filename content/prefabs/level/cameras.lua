@@ -46,7 +46,8 @@ return prefab(function(o)
     object "FollowCamera" {
       VirtualCamera { follow = ref "CameraPivot", fieldOfView = 55 },
       ThirdPersonFollow {
-        obstacles = { "Default", "Ground", "Door" }, openPoint = ref "Player/Root", bodyRadius = 1.7, cameraRadius = 0.35,
+        obstacles = { "Default", "Ground", "Door" }, surfaces = "WaterSurface",
+        openPoint = ref "Player/Root", bodyRadius = 1.7, cameraRadius = 0.35,
       },
       CameraNoise {},
       CameraZoom { virtualCamera = ref ".", minZoom = 8, maxZoom = 20, zoomSpeed = 1, mobileSmoothness = 90, mobileMaxZoom = 17 },

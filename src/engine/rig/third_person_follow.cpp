@@ -20,6 +20,7 @@ void ThirdPersonFollow::Describe(Type<ThirdPersonFollow>& type) {
       .Field("shoulderOffset", &ThirdPersonFollow::shoulderOffset)
       .Field("cameraDistance", &ThirdPersonFollow::cameraDistance)
       .Field("obstacles", &ThirdPersonFollow::obstacles)
+      .Field("surfaces", &ThirdPersonFollow::surfaces)
       .Field("cameraRadius", &ThirdPersonFollow::cameraRadius)
       .Field("recoveryTime", &ThirdPersonFollow::recoveryTime)
       .Field("openPoint", &ThirdPersonFollow::openPoint)
@@ -38,35 +39,63 @@ Vec3 SweepCamera(Vec3 from, Vec3 to, float radius, LayerMask obstacles) {
   return ray.At(std::max(reach, 0.0f));
 }
 
+Vec3 AboveSurfaces(Vec3 point, float clearance, LayerMask surfaces, LayerMask obstacles) {
+  constexpr float kDepth = 100;  // Deeper than what the camera follows goes.
+  if (surfaces.bits == 0) return point;
+  const auto top = Physics::Raycast({point + kUp * kDepth, -kUp}, kDepth + clearance, surfaces);
+  if (!top || top->point.y + clearance <= point.y) return point;
+  return SweepCamera(point, Vec3(point.x, top->point.y + clearance, point.z), clearance, obstacles);
+}
+
 Vec3 ThirdPersonFollow::Pivot(const Transform& followed, float seconds) {
   Vec3 lag = followed.DirectionToLocal(followed.Position() - damped_);
   for (int axis = 0; axis < 3; ++axis) lag[axis] *= 1 - Damp(damping[axis], seconds);
   damped_ = followed.Position() - followed.DirectionToWorld(lag);
   const Vec3 start = openPoint ? openPoint->Position() : followed.Position();
   // With a larger ball, so that the camera's own starts clear.
-  return SweepCamera(start, damped_ + followed.DirectionToWorld(shoulderOffset), cameraRadius * 1.1f,
-                     obstacles);
+  const float radius = cameraRadius * 1.1f;
+  const Vec3 pivot =
+      SweepCamera(start, damped_ + followed.DirectionToWorld(shoulderOffset), radius, obstacles);
+  return AboveSurfaces(pivot, radius, surfaces, obstacles);
 }
 
-/// The distance to keep. The camera stays on its line, so that the aim doesn't shift.
-float ThirdPersonFollow::ClearOfBody(Vec3 pivot, Vec3 back) const {
-  if (!openPoint || glm::distance(pivot + back * distance_, openPoint->Position()) >= bodyRadius)
-    return distance_;
-  const Vec3 toBody = openPoint->Position() - pivot;
-  const float along = glm::dot(toBody, back);
-  const float halfChord =
-      std::sqrt(std::max(bodyRadius * bodyRadius - glm::dot(toBody, toBody) + along * along, 0.0f));
-  return std::max(along - halfChord, 0.0f);
+/// Where the camera's line runs through the body, the camera goes round it, across the line: so it never
+/// jumps from one side of the body to the other, and the aim keeps its direction.
+Vec3 ThirdPersonFollow::AroundBody(Vec3 pivot, Vec3 back, Vec3 eye, float seconds) {
+  constexpr float kTurnRate = 540;  // Degrees/s, at which the way round follows a line that passes the body.
+  if (!openPoint || bodyRadius <= 0) return eye;
+  const Vec3 body = openPoint->Position();
+  const Vec3 offLine = pivot + back * glm::dot(body - pivot, back) - body;
+  const Vec3 away = glm::length(offLine) > 1e-4f ? Normalized(offLine) : Vec3(0);
+  const Vec3 last = Normalized(ProjectOnPlane(aside_, back));
+  const Vec3 toEye = eye - body;
+  const bool inside = glm::dot(toEye, toEye) < bodyRadius * bodyRadius;
+  if (!inside || seconds < 0 || IsZero(last)) {
+    aside_ = IsZero(away) ? Normalized(ProjectOnPlane(kUp, back)) : away;
+  } else if (!IsZero(away)) {
+    // Turns toward `away` round the line, so that a line that sweeps over the body takes the camera over it.
+    const float angle = Angle(last, away);
+    const Vec3 axis = angle > 179 ? back : Normalized(glm::cross(last, away));
+    aside_ = AngleAxis(std::min(angle, kTurnRate * std::max(seconds, 0.0f)), axis) * last;
+  } else {
+    aside_ = last;
+  }
+  if (!inside) return eye;
+  // Out along `aside_` to the body's sphere.
+  const float along = glm::dot(toEye, aside_);
+  const float lift = -along + std::sqrt(along * along - glm::dot(toEye, toEye) + bodyRadius * bodyRadius);
+  return SweepCamera(eye, eye + aside_ * lift, cameraRadius, obstacles);
 }
 
 void ThirdPersonFollow::Apply(const VirtualCamera& camera, CameraState& state, float seconds) {
   if (!camera.follow) return;
   const Vec3 pivot = Pivot(*camera.follow, seconds);
   const Vec3 back = -camera.follow->Forward();
-  const float room =
-      glm::distance(pivot, SweepCamera(pivot, pivot + back * cameraDistance, cameraRadius, obstacles));
+  const Vec3 farthest = SweepCamera(pivot, pivot + back * cameraDistance, cameraRadius, obstacles | surfaces);
+  const float room = glm::distance(pivot, farthest);
   distance_ = std::min(room, Lerp(distance_, room, Damp(recoveryTime, seconds)));
-  state.position = pivot + back * ClearOfBody(pivot, back);
+  const Vec3 eye = AroundBody(pivot, back, pivot + back * distance_, seconds);
+  state.position = AboveSurfaces(eye, cameraRadius, surfaces, obstacles);
   state.rotation = camera.follow->Rotation();
 }
 
