@@ -34,7 +34,7 @@ local follow = find("FollowCamera").ThirdPersonFollow
 key("W", true) wait(0.9)
 assert(follow.cameraDistance > 12)
 
--- Looking up, the ground pushes the camera past the spider, never into it.
+-- Looking up, the ground pushes the camera round the spider, never through it.
 start "scenes/yard.lua"
 pad("righty", 0.5) -- Inverted, above.
 local frames_inside = 0
@@ -42,5 +42,5 @@ for _ = 1, 150 do
   wait()
   if find("MainCamera").position:distance(find("Player/Root").position) < 1.5 then frames_inside = frames_inside + 1 end
 end
-assert(frames_inside <= 1) -- The one in which it passes.
+assert(frames_inside == 0)
 assert(find("MainCamera").forward.y > 0.9)
