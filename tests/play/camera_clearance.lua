@@ -28,11 +28,26 @@ local walls = {}
 for name, size in pairs { WestWall = vec(3.5, 11, 28), EastWall = vec(3.5, 11, 28), Lintel3 = vec(23, 2.5, 30) } do
   walls[name] = { centre = find(name).position + vec(0, size.y / 2, 0), half = size * 0.5 }
 end
+--- How far the corners of the picture's near plane lie from the eye.
+local function near_reach()
+  local lens, size = steer.camera().Camera, screen_size()
+  local half_height = math.tan(math.rad(lens.fieldOfView / 2))
+  return lens.nearClip * math.sqrt(1 + half_height ^ 2 * (1 + (size.x / size.y) ^ 2))
+end
 local function in_the_open(eye, frame)
+  local reach = near_reach()
   for name, wall in pairs(walls) do
     local d = eye - wall.centre
     local gap = math.max(math.abs(d.x) - wall.half.x, math.abs(d.y) - wall.half.y, math.abs(d.z) - wall.half.z)
-    assert(gap > 0.25, ("frame %d: the camera is %.2f from %s"):format(frame, gap, name))
+    assert(gap > reach, ("frame %d: the camera is %.2f from %s, and its picture reaches %.2f"):format(frame, gap, name, reach))
+  end
+end
+local function turn_round(where)
+  for _, pitch in ipairs { 0.15, -0.12 } do
+    pad("righty", pitch) wait(0.3) pad("righty", 0)
+    pad("rightx", 0.6)
+    watch(where, 4, in_the_open)
+    pad("rightx", 0)
   end
 end
 for _, place in ipairs {
@@ -41,13 +56,15 @@ for _, place in ipairs {
 } do
   steer.place(place[2], place[3])
   wait(1)
-  for _, pitch in ipairs { 0.15, -0.12 } do
-    pad("righty", pitch) wait(0.3) pad("righty", 0)
-    pad("rightx", 0.6)
-    watch(place[1], 4, in_the_open)
-    pad("rightx", 0)
-  end
+  turn_round(place[1])
 end
+-- With the widest zoom the picture's corners reach further from the eye.
+for _ = 1, 3 do pad("rightstick", 1) wait(0.1) pad("rightstick", 0) wait(0.1) end
+wait(1.5)
+assert(steer.camera().Camera.fieldOfView > 84)
+steer.place(gate + vec(-5.5, 0.5, 0), 90)
+wait(1)
+turn_round "zoomed out, on the floor"
 
 -- At the tutorial beach's edge, with its back to the sea, the player looks up: the camera stays above the water.
 start "Level_Tutorial"

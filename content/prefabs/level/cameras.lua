@@ -48,8 +48,7 @@ return prefab(function(o)
     object "FollowCamera" {
       VirtualCamera { follow = ref "CameraPivot", fieldOfView = 55 },
       ThirdPersonFollow {
-        obstacles = SOLID, surfaces = "WaterSurface", openPoint = ref "Player/Root", bodyRadius = 2,
-        cameraRadius = 0.45, -- Past the corners of the picture at the widest zoom, at 16:9.
+        obstacles = SOLID, surfaces = "WaterSurface", openPoint = ref "Player/Root", bodyRadius = 2, cameraRadius = 0.35,
       },
       CameraNoise { obstacles = merge(SOLID, { "WaterSurface" }) },
       CameraZoom { virtualCamera = ref ".", minZoom = 8, maxZoom = 20, zoomSpeed = 1, mobileSmoothness = 90, mobileMaxZoom = 17 },

@@ -62,9 +62,10 @@ void CameraNoise::Apply(const VirtualCamera&, CameraState& state, float seconds)
     const Vec2 at(phase_, 0.5f);
     return amplitudeGain * Vec3(Noise(at, seed), Noise(at, seed + 1), Noise(at, seed + 2));
   };
+  // With the lens's own reach: the stage that placed the camera kept that much room.
   state.position =
       SweepCamera(state.position, state.position + state.rotation * (profile->position * wobble(0)),
-                  kCameraRadius, obstacles);
+                  std::max(kCameraRadius, state.NearReach()), obstacles);
   state.rotation = state.rotation * FromEuler(profile->rotation * wobble(3));
 }
 

@@ -47,21 +47,20 @@ Vec3 AboveSurfaces(Vec3 point, float clearance, LayerMask surfaces, LayerMask ob
   return SweepCamera(point, Vec3(point.x, top->point.y + clearance, point.z), clearance, obstacles);
 }
 
-Vec3 ThirdPersonFollow::Pivot(const Transform& followed, float seconds) {
+Vec3 ThirdPersonFollow::Pivot(const Transform& followed, float radius, float seconds) {
   Vec3 lag = followed.DirectionToLocal(followed.Position() - damped_);
   for (int axis = 0; axis < 3; ++axis) lag[axis] *= 1 - Damp(damping[axis], seconds);
   damped_ = followed.Position() - followed.DirectionToWorld(lag);
   const Vec3 start = openPoint ? openPoint->Position() : followed.Position();
   // With a larger ball, so that the camera's own starts clear.
-  const float radius = cameraRadius * 1.1f;
   const Vec3 pivot =
-      SweepCamera(start, damped_ + followed.DirectionToWorld(shoulderOffset), radius, obstacles);
-  return AboveSurfaces(pivot, radius, surfaces, obstacles);
+      SweepCamera(start, damped_ + followed.DirectionToWorld(shoulderOffset), radius * 1.1f, obstacles);
+  return AboveSurfaces(pivot, radius * 1.1f, surfaces, obstacles);
 }
 
 /// Where the camera's line runs through the body, the camera goes round it, across the line: so it never
 /// jumps from one side of the body to the other, and the aim keeps its direction.
-Vec3 ThirdPersonFollow::AroundBody(Vec3 pivot, Vec3 back, Vec3 eye, float seconds) {
+Vec3 ThirdPersonFollow::AroundBody(Vec3 pivot, Vec3 back, Vec3 eye, float radius, float seconds) {
   constexpr float kTurnRate = 540;  // Degrees/s, at which the way round follows a line that passes the body.
   if (!openPoint || bodyRadius <= 0) return eye;
   const Vec3 body = openPoint->Position();
@@ -84,18 +83,20 @@ Vec3 ThirdPersonFollow::AroundBody(Vec3 pivot, Vec3 back, Vec3 eye, float second
   // Out along `aside_` to the body's sphere.
   const float along = glm::dot(toEye, aside_);
   const float lift = -along + std::sqrt(along * along - glm::dot(toEye, toEye) + bodyRadius * bodyRadius);
-  return SweepCamera(eye, eye + aside_ * lift, cameraRadius, obstacles);
+  return SweepCamera(eye, eye + aside_ * lift, radius, obstacles);
 }
 
 void ThirdPersonFollow::Apply(const VirtualCamera& camera, CameraState& state, float seconds) {
   if (!camera.follow) return;
-  const Vec3 pivot = Pivot(*camera.follow, seconds);
+  constexpr float kLensMargin = 0.05f;
+  const float radius = std::max(cameraRadius, state.NearReach() + kLensMargin);
+  const Vec3 pivot = Pivot(*camera.follow, radius, seconds);
   const Vec3 back = -camera.follow->Forward();
-  const Vec3 farthest = SweepCamera(pivot, pivot + back * cameraDistance, cameraRadius, obstacles | surfaces);
+  const Vec3 farthest = SweepCamera(pivot, pivot + back * cameraDistance, radius, obstacles | surfaces);
   const float room = glm::distance(pivot, farthest);
   distance_ = std::min(room, Lerp(distance_, room, Damp(recoveryTime, seconds)));
-  const Vec3 eye = AroundBody(pivot, back, pivot + back * distance_, seconds);
-  state.position = AboveSurfaces(eye, cameraRadius, surfaces, obstacles);
+  const Vec3 eye = AroundBody(pivot, back, pivot + back * distance_, radius, seconds);
+  state.position = AboveSurfaces(eye, radius, surfaces, obstacles);
   state.rotation = camera.follow->Rotation();
 }
 

@@ -18,7 +18,7 @@ class ThirdPersonFollow : public CameraStage {
   LayerMask obstacles;
   /// Water and the like: the camera stays above their tops, though what it follows may go under them.
   LayerMask surfaces;
-  float cameraRadius = 0.4f;
+  float cameraRadius = 0.4f;  ///< At least; more when the corners of the lens's near plane reach further.
   float recoveryTime = 0.6f;  ///< Seconds to move back out once an obstacle is passed.
   /// A point that is always in the open, such as the character's body. The camera stays on its side of
   /// walls even when the followed point, above the character, is beyond one.
@@ -27,8 +27,8 @@ class ThirdPersonFollow : public CameraStage {
   float bodyRadius = 0;
 
  private:
-  Vec3 Pivot(const Transform& followed, float seconds);
-  Vec3 AroundBody(Vec3 pivot, Vec3 back, Vec3 eye, float seconds);
+  Vec3 Pivot(const Transform& followed, float radius, float seconds);
+  Vec3 AroundBody(Vec3 pivot, Vec3 back, Vec3 eye, float radius, float seconds);
 
   Vec3 damped_{0};
   float distance_ = 0;
