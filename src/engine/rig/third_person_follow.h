@@ -29,14 +29,22 @@ class ThirdPersonFollow : public CameraStage {
  private:
   Vec3 Pivot(const Transform& followed, float radius, float seconds);
   Vec3 AroundBody(Vec3 pivot, Vec3 back, Vec3 eye, float radius, float seconds);
+  Vec3 WayOut(Vec3 back, float radius);
 
   Vec3 damped_{0};
   float distance_ = 0;
   Vec3 aside_{0};  ///< Across the camera's line, the way it went round the body.
+  int way_ = 0;    ///< The way out from the body that it took last, of eight round the spider's up.
 };
 
 /// How far a camera's ball can go from one point toward another.
 Vec3 SweepCamera(Vec3 from, Vec3 to, float radius, LayerMask obstacles);
+/// The same, sliding along what it meets.
+Vec3 SlideCamera(Vec3 from, Vec3 to, float radius, LayerMask obstacles);
+/// Moves a point out of what reaches into a ball of this radius around it.
+Vec3 ClearOf(Vec3 point, float radius, LayerMask obstacles);
+/// How far a point is under the tops of `surfaces`, with `clearance` added; 0 when above them.
+float DepthUnder(Vec3 point, float clearance, LayerMask surfaces);
 /// Raises a point, as far as `obstacles` let it, until it is `clearance` above the tops of `surfaces`.
 Vec3 AboveSurfaces(Vec3 point, float clearance, LayerMask surfaces, LayerMask obstacles);
 

@@ -66,6 +66,25 @@ TEST_F(CameraRig, LookingUpTheFollowCameraGoesRoundTheBodyNotThroughIt) {
   }
 }
 
+TEST_F(CameraRig, UnderALowCeilingTheFollowCameraBacksOutOfTheBody) {
+  Spawn(R"(return { object "Eye" { CameraBrain {} }, object "Body" { at = { 0, 0.7, 0 } },
+    object "Pivot" { at = { 0, 2.7, 0 }, rotation = { 14, 0, 0 } },
+    object "Ground" { at = { 0, -0.5, 0 }, BoxCollider { size = { 50, 1, 50 } } },
+    object "Lid" { at = { 0, 1.45, 0 }, BoxCollider { size = { 50, 0.5, 50 } } },
+    object "Follow" { VirtualCamera { follow = ref "Pivot" },
+                      ThirdPersonFollow { obstacles = "Everything", openPoint = ref "Body", bodyRadius = 2, cameraRadius = 0.35 } } })");
+  RunFor(1);
+  const Vec3 eye = The<Transform>("Eye").Position();
+  EXPECT_GT(glm::distance(eye, Vec3(0, 0.7f, 0)), 1.9f);
+  EXPECT_LT(eye.z, -1.9f);  // Behind, where it was looking from.
+  EXPECT_GT(eye.y, 0.34f);
+  EXPECT_LT(eye.y, 1.2f - 0.34f);
+  // With the way back walled off too, it goes out to a side.
+  Spawn(R"(return object "Wall" { at = { 0, 0.6, -1.5 }, BoxCollider { size = { 3, 1.2, 0.4 } } })");
+  RunFor(1);
+  EXPECT_GT(glm::distance(The<Transform>("Eye").Position(), Vec3(0, 0.7f, 0)), 1.9f);
+}
+
 using CameraOverWater = ProjectTest;
 
 TEST_F(CameraOverWater, TheFollowCameraStaysAboveWaterThatWhatItFollowsGoesUnder) {
