@@ -125,8 +125,9 @@ Vec3 ThirdPersonFollow::AroundBody(Vec3 pivot, Vec3 back, Vec3 eye, float radius
 Vec3 ThirdPersonFollow::WayOut(Vec3 back, float radius) {
   constexpr float kReach = 1.5f;  // Of the body's radius.
   constexpr int kWays = 8;
-  constexpr float kKeep =
-      1.25f;  // The way taken last counts for this much more, so that the camera doesn't flit.
+  constexpr float kWet =
+      0.2f;  // Under water, a way from which the camera can't rise above it counts for less.
+  constexpr float kKeep = 1.25f;  // The way taken last counts for more, so that the camera doesn't flit.
   const Vec3 body = openPoint->Position();
   const Vec3 up = openPoint->Up();
   Vec3 level = Normalized(ProjectOnPlane(back, up));
@@ -141,6 +142,7 @@ Vec3 ThirdPersonFollow::WayOut(Vec3 back, float radius) {
     const Vec3 end = SlideCamera(from, body + direction * bodyRadius * kReach, radius, obstacles);
     // Any way that clears the body will do; then straight back is best, and straight ahead worst.
     float score = std::min(glm::distance(end, body), bodyRadius) * (2 + std::cos(glm::radians(angle)));
+    if (DepthUnder(AboveSurfaces(end, radius, surfaces, obstacles), radius, surfaces) > 0) score *= kWet;
     if (way == way_) score *= kKeep;
     if (score > bestScore) bestScore = score, best = end, bestWay = way;
   }
