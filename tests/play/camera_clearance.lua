@@ -87,5 +87,5 @@ pad("righty", 0)
 watch("into the sea", 3, function(eye, frame)
   above_water(eye, frame)
   steer.head(seaward)
-  return beach.state() == "Respawn"
 end)
+assert(beach.state() == "Respawn", "the sea did not take the spider")

@@ -119,14 +119,14 @@ Vec3 ThirdPersonFollow::AroundBody(Vec3 pivot, Vec3 back, Vec3 eye, float radius
   return SweepCamera(eye, eye + aside_ * lift, radius, obstacles);
 }
 
-/// Out from the body level with the spider's surface, behind it where there is room, else to a side or in
-/// front: a way out from under a low ceiling or a rock, where neither the line nor the way round leave the
-/// camera clear of the body.
+/// Out from the body across its own up, behind it where there is room, else to a side or in front: a way
+/// out from under a low ceiling or a rock, where neither the line nor the way round leave the camera clear
+/// of the body.
 Vec3 ThirdPersonFollow::WayOut(Vec3 back, float radius) {
   constexpr float kReach = 1.5f;  // Of the body's radius.
   constexpr int kWays = 8;
-  constexpr float kWet =
-      0.2f;  // Under water, a way from which the camera can't rise above it counts for less.
+  // Under water, a way from which the camera can't rise above it counts for less.
+  constexpr float kWet = 0.2f;
   constexpr float kKeep = 1.25f;  // The way taken last counts for more, so that the camera doesn't flit.
   const Vec3 body = openPoint->Position();
   const Vec3 up = openPoint->Up();
@@ -161,16 +161,16 @@ void ThirdPersonFollow::Apply(const VirtualCamera& camera, CameraState& state, f
   distance_ = std::min(room, Lerp(distance_, room, Damp(recoveryTime, seconds)));
   Vec3 eye = AroundBody(pivot, back, pivot + back * distance_, radius, seconds);
   std::optional<Vec3> out;
-  const auto backOut = [&] { return out ? *out : *(out = WayOut(back, radius)); };
+  const auto wayOut = [&] { return out ? *out : *(out = WayOut(back, radius)); };
   // The deeper in the body the camera would be, the more it goes the way out instead.
   const float depth = openPoint ? bodyRadius - glm::distance(eye, openPoint->Position()) : 0;
   if (depth > 0)
-    eye = SweepCamera(eye, Lerp(eye, backOut(), std::min(2 * depth / bodyRadius, 1.0f)), radius, obstacles);
+    eye = SweepCamera(eye, Lerp(eye, wayOut(), std::min(2 * depth / bodyRadius, 1.0f)), radius, obstacles);
   eye = AboveSurfaces(eye, radius, surfaces, obstacles);
-  // A ceiling over the water, such as a rock that the spider walks under, may hold the camera down; from
-  // behind the spider it may have room to rise.
+  // A ceiling over the water, such as a rock that the body is under, may hold the camera down; from the way
+  // out it may have room to rise.
   if (openPoint && DepthUnder(eye, radius, surfaces) > 0) {
-    const Vec3 risen = AboveSurfaces(backOut(), radius, surfaces, obstacles);
+    const Vec3 risen = AboveSurfaces(wayOut(), radius, surfaces, obstacles);
     if (DepthUnder(risen, radius, surfaces) <= 0) eye = risen;
   }
   state.position = eye;

@@ -34,7 +34,7 @@ class ThirdPersonFollow : public CameraStage {
   Vec3 damped_{0};
   float distance_ = 0;
   Vec3 aside_{0};  ///< Across the camera's line, the way it went round the body.
-  int way_ = 0;    ///< The way out from the body that it took last, of eight round the spider's up.
+  int way_ = 0;    ///< The way out from the body that it took last, of eight round the open point's up.
 };
 
 /// How far a camera's ball can go from one point toward another.
