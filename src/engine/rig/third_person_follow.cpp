@@ -144,7 +144,11 @@ Vec3 ThirdPersonFollow::WayOut(Vec3 back, float radius) {
     float score = std::min(glm::distance(end, body), bodyRadius) * (2 + std::cos(glm::radians(angle)));
     if (DepthUnder(AboveSurfaces(end, radius, surfaces, obstacles), radius, surfaces) > 0) score *= kWet;
     if (way == way_) score *= kKeep;
-    if (score > bestScore) bestScore = score, best = end, bestWay = way;
+    if (score > bestScore) {
+      bestScore = score;
+      best = end;
+      bestWay = way;
+    }
   }
   way_ = bestWay;
   return best;
