@@ -34,7 +34,7 @@ local follow = find("FollowCamera").ThirdPersonFollow
 key("W", true) wait(0.9)
 assert(follow.cameraDistance > 12)
 
--- Looking up, the ground pushes the camera past the spider, never into it.
+-- Looking up, the ground pushes the camera round the spider, never through it.
 start "scenes/yard.lua"
 pad("righty", 0.5) -- Inverted, above.
 -- Counted in time, not frames: between two steps the camera is shown on its way, in as many frames as come.
@@ -46,5 +46,5 @@ while now() < finish do
     seconds_inside = seconds_inside + now() - before
   end
 end
-assert(seconds_inside < 0.02 + 1e-6, seconds_inside .. " s inside") -- At most the step in which it passes.
+assert(seconds_inside == 0, seconds_inside .. " s inside")
 assert(find("MainCamera").forward.y > 0.9)

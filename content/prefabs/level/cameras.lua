@@ -1,5 +1,7 @@
 -- The cameras of a level. The anchor follows the spider, the yaw and pivot below it turn with the player's
 -- look, and the follow camera hangs behind the pivot.
+-- What the follow camera keeps out of: the ground, walls, doors, and what can be pushed or carries the spider.
+local SOLID = { "Default", "Ground", "Door", "Movable", "WebbedObject" }
 local shake = NoiseProfile { position = { 0.1, 0.25, 0 }, rotation = { 0.9, 0.4, 0.6 }, frequency = 14 }
 
 local function canvas_camera(name, depth)
@@ -46,9 +48,9 @@ return prefab(function(o)
     object "FollowCamera" {
       VirtualCamera { follow = ref "CameraPivot", fieldOfView = 55 },
       ThirdPersonFollow {
-        obstacles = { "Default", "Ground", "Door" }, openPoint = ref "Player/Root", bodyRadius = 1.7, cameraRadius = 0.35,
+        obstacles = SOLID, surfaces = "WaterSurface", openPoint = ref "Player/Root", bodyRadius = 2, cameraRadius = 0.35,
       },
-      CameraNoise {},
+      CameraNoise { obstacles = merge(SOLID, { "WaterSurface" }) },
       CameraZoom { virtualCamera = ref ".", minZoom = 8, maxZoom = 20, zoomSpeed = 1, mobileSmoothness = 90, mobileMaxZoom = 17 },
       CameraFovZoom {
         virtualCamera = ref ".", zoomInputAction = "Player/Zoom",

@@ -72,7 +72,10 @@ void CameraBrain::Update(float seconds) {
     blend_ = blends ? std::optional(Blend{*shown_, defaultBlendTime}) : std::nullopt;
   }
 
-  CameraState state = leader->Update(changed ? -1 : seconds);
+  const Camera* lens = Owner().Get<Camera>();
+  CameraState state = lens && !lens->orthographic
+                          ? leader->Update(changed ? -1 : seconds, lens->nearClip, lens->Aspect())
+                          : leader->Update(changed ? -1 : seconds);
   if (blend_) {
     blend_->elapsed += seconds;
     const float t = Eased(Ease::InOutSine, blend_->elapsed / blend_->duration);

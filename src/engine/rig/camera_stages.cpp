@@ -5,6 +5,11 @@
 #include "engine/scene/type.h"
 
 namespace Engine {
+namespace {
+
+constexpr float kCameraRadius = 0.3f;  // Less than an orbit's, so that it starts clear of what stopped that.
+
+}  // namespace
 
 ENGINE_TYPE(FixedFollow);
 ENGINE_TYPE(CameraOffset);
@@ -23,8 +28,6 @@ void CameraOffset::Describe(Type<CameraOffset>& type) {
 }
 
 void CameraOffset::Apply(const VirtualCamera&, CameraState& state, float) {
-  constexpr float kCameraRadius =
-      0.3f;  // Less than an orbit's, so that it starts clear of what stopped that.
   state.position =
       SweepCamera(state.position, state.position + state.rotation * offset, kCameraRadius, obstacles);
 }
@@ -48,7 +51,8 @@ void NoiseProfile::Describe(Type<NoiseProfile>& type) {
 void CameraNoise::Describe(Type<CameraNoise>& type) {
   type.Field("profile", &CameraNoise::profile)
       .Field("amplitudeGain", &CameraNoise::amplitudeGain)
-      .Field("frequencyGain", &CameraNoise::frequencyGain);
+      .Field("frequencyGain", &CameraNoise::frequencyGain)
+      .Field("obstacles", &CameraNoise::obstacles);
 }
 
 void CameraNoise::Apply(const VirtualCamera&, CameraState& state, float seconds) {
@@ -58,7 +62,10 @@ void CameraNoise::Apply(const VirtualCamera&, CameraState& state, float seconds)
     const Vec2 at(phase_, 0.5f);
     return amplitudeGain * Vec3(Noise(at, seed), Noise(at, seed + 1), Noise(at, seed + 2));
   };
-  state.position += state.rotation * (profile->position * wobble(0));
+  // With the lens's own reach: the stage that placed the camera kept that much room.
+  state.position =
+      SweepCamera(state.position, state.position + state.rotation * (profile->position * wobble(0)),
+                  std::max(kCameraRadius, state.NearReach()), obstacles);
   state.rotation = state.rotation * FromEuler(profile->rotation * wobble(3));
 }
 

@@ -64,6 +64,7 @@ class CameraNoise : public CameraStage {
   std::shared_ptr<NoiseProfile> profile;
   float amplitudeGain = 1;
   float frequencyGain = 1;
+  LayerMask obstacles;  ///< A shake stops short of these.
 
  private:
   float phase_ = 0;

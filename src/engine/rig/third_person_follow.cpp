@@ -1,5 +1,7 @@
 #include "engine/rig/third_person_follow.h"
 
+#include <optional>
+
 #include "engine/physics/physics.h"
 #include "engine/scene/type.h"
 
@@ -20,6 +22,7 @@ void ThirdPersonFollow::Describe(Type<ThirdPersonFollow>& type) {
       .Field("shoulderOffset", &ThirdPersonFollow::shoulderOffset)
       .Field("cameraDistance", &ThirdPersonFollow::cameraDistance)
       .Field("obstacles", &ThirdPersonFollow::obstacles)
+      .Field("surfaces", &ThirdPersonFollow::surfaces)
       .Field("cameraRadius", &ThirdPersonFollow::cameraRadius)
       .Field("recoveryTime", &ThirdPersonFollow::recoveryTime)
       .Field("openPoint", &ThirdPersonFollow::openPoint)
@@ -38,35 +41,143 @@ Vec3 SweepCamera(Vec3 from, Vec3 to, float radius, LayerMask obstacles) {
   return ray.At(std::max(reach, 0.0f));
 }
 
-Vec3 ThirdPersonFollow::Pivot(const Transform& followed, float seconds) {
+Vec3 SlideCamera(Vec3 from, Vec3 to, float radius, LayerMask obstacles) {
+  constexpr float kTouch = 0.05f;  // Beyond the gap that a sweep leaves.
+  for (int leg = 0; leg < 3; ++leg) {
+    const Vec3 reached = SweepCamera(from, to, radius, obstacles);
+    const std::vector<RayHit> touching = Physics::OverlapSphere(reached, radius + kTouch, obstacles);
+    if (glm::distance(reached, to) < 1e-3f || touching.empty()) return reached;
+    // What is left of the way, less what would go into the surface.
+    const Vec3 rest = to - reached;
+    const Vec3 normal = touching.front().normal;
+    from = reached;
+    to = reached + rest - normal * std::min(glm::dot(rest, normal), 0.0f);
+  }
+  return from;
+}
+
+Vec3 ClearOf(Vec3 point, float radius, LayerMask obstacles) {
+  constexpr float kGap = 0.02f;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const RayHit& hit : Physics::OverlapSphere(point, radius, obstacles)) {
+      point += hit.normal * std::max(radius + kGap - glm::distance(point, hit.point), 0.0f);
+    }
+  }
+  return point;
+}
+
+float DepthUnder(Vec3 point, float clearance, LayerMask surfaces) {
+  constexpr float kDepth = 100;  // Deeper than what the camera follows goes.
+  if (surfaces.bits == 0) return 0;
+  const auto top = Physics::Raycast({point + kUp * kDepth, -kUp}, kDepth + clearance, surfaces);
+  return top ? std::max(top->point.y + clearance - point.y, 0.0f) : 0;
+}
+
+Vec3 AboveSurfaces(Vec3 point, float clearance, LayerMask surfaces, LayerMask obstacles) {
+  const float depth = DepthUnder(point, clearance, surfaces);
+  return depth > 0 ? SweepCamera(point, point + kUp * depth, clearance, obstacles) : point;
+}
+
+Vec3 ThirdPersonFollow::Pivot(const Transform& followed, float radius, float seconds) {
   Vec3 lag = followed.DirectionToLocal(followed.Position() - damped_);
   for (int axis = 0; axis < 3; ++axis) lag[axis] *= 1 - Damp(damping[axis], seconds);
   damped_ = followed.Position() - followed.DirectionToWorld(lag);
-  const Vec3 start = openPoint ? openPoint->Position() : followed.Position();
+  // A body pressed to a stem or a ceiling would leave no room for the camera's ball to start in.
+  const Vec3 start =
+      ClearOf(openPoint ? openPoint->Position() : followed.Position(), radius * 1.1f, obstacles);
   // With a larger ball, so that the camera's own starts clear.
-  return SweepCamera(start, damped_ + followed.DirectionToWorld(shoulderOffset), cameraRadius * 1.1f,
-                     obstacles);
+  const Vec3 pivot =
+      SweepCamera(start, damped_ + followed.DirectionToWorld(shoulderOffset), radius * 1.1f, obstacles);
+  return AboveSurfaces(pivot, radius * 1.1f, surfaces, obstacles);
 }
 
-/// The distance to keep. The camera stays on its line, so that the aim doesn't shift.
-float ThirdPersonFollow::ClearOfBody(Vec3 pivot, Vec3 back) const {
-  if (!openPoint || glm::distance(pivot + back * distance_, openPoint->Position()) >= bodyRadius)
-    return distance_;
-  const Vec3 toBody = openPoint->Position() - pivot;
-  const float along = glm::dot(toBody, back);
-  const float halfChord =
-      std::sqrt(std::max(bodyRadius * bodyRadius - glm::dot(toBody, toBody) + along * along, 0.0f));
-  return std::max(along - halfChord, 0.0f);
+/// Where the camera's line runs through the body, the camera goes round it, across the line: so it never
+/// jumps from one side of the body to the other, and the aim keeps its direction.
+Vec3 ThirdPersonFollow::AroundBody(Vec3 pivot, Vec3 back, Vec3 eye, float radius, float seconds) {
+  constexpr float kTurnRate = 540;  // Degrees/s, at which the way round follows a line that passes the body.
+  if (!openPoint || bodyRadius <= 0) return eye;
+  const Vec3 body = openPoint->Position();
+  const Vec3 offLine = pivot + back * glm::dot(body - pivot, back) - body;
+  const Vec3 away = glm::length(offLine) > 1e-4f ? Normalized(offLine) : Vec3(0);
+  const Vec3 last = Normalized(ProjectOnPlane(aside_, back));
+  const Vec3 toEye = eye - body;
+  const bool inside = glm::dot(toEye, toEye) < bodyRadius * bodyRadius;
+  if (!inside || seconds < 0 || IsZero(last)) {
+    aside_ = IsZero(away) ? Normalized(ProjectOnPlane(kUp, back)) : away;
+  } else if (!IsZero(away)) {
+    // Turns toward `away` round the line, so that a line that sweeps over the body takes the camera over it.
+    const float angle = Angle(last, away);
+    const Vec3 axis = angle > 179 ? back : Normalized(glm::cross(last, away));
+    aside_ = AngleAxis(std::min(angle, kTurnRate * std::max(seconds, 0.0f)), axis) * last;
+  } else {
+    aside_ = last;
+  }
+  if (!inside) return eye;
+  // Out along `aside_` to the body's sphere.
+  const float along = glm::dot(toEye, aside_);
+  const float lift = -along + std::sqrt(along * along - glm::dot(toEye, toEye) + bodyRadius * bodyRadius);
+  return SweepCamera(eye, eye + aside_ * lift, radius, obstacles);
+}
+
+/// Out from the body across its own up, behind it where there is room, else to a side or in front: a way
+/// out from under a low ceiling or a rock, where neither the line nor the way round leave the camera clear
+/// of the body.
+Vec3 ThirdPersonFollow::WayOut(Vec3 back, float radius) {
+  constexpr float kReach = 1.5f;  // Of the body's radius.
+  constexpr int kWays = 8;
+  // Under water, a way from which the camera can't rise above it counts for less.
+  constexpr float kWet = 0.2f;
+  constexpr float kKeep = 1.25f;  // The way taken last counts for more, so that the camera doesn't flit.
+  const Vec3 body = openPoint->Position();
+  const Vec3 up = openPoint->Up();
+  Vec3 level = Normalized(ProjectOnPlane(back, up));
+  if (IsZero(level)) level = -openPoint->Forward();
+  const Vec3 from = ClearOf(body, radius, obstacles);
+  Vec3 best = from;
+  float bestScore = -1;
+  int bestWay = way_;
+  for (int way = 0; way < kWays; ++way) {
+    const float angle = 360.0f * static_cast<float>(way) / kWays;
+    const Vec3 direction = AngleAxis(angle, up) * level;
+    const Vec3 end = SlideCamera(from, body + direction * bodyRadius * kReach, radius, obstacles);
+    // Any way that clears the body will do; then straight back is best, and straight ahead worst.
+    float score = std::min(glm::distance(end, body), bodyRadius) * (2 + std::cos(glm::radians(angle)));
+    if (DepthUnder(AboveSurfaces(end, radius, surfaces, obstacles), radius, surfaces) > 0) score *= kWet;
+    if (way == way_) score *= kKeep;
+    if (score > bestScore) {
+      bestScore = score;
+      best = end;
+      bestWay = way;
+    }
+  }
+  way_ = bestWay;
+  return best;
 }
 
 void ThirdPersonFollow::Apply(const VirtualCamera& camera, CameraState& state, float seconds) {
   if (!camera.follow) return;
-  const Vec3 pivot = Pivot(*camera.follow, seconds);
+  constexpr float kLensMargin = 0.05f;
+  const float radius = std::max(cameraRadius, state.NearReach() + kLensMargin);
+  const Vec3 pivot = Pivot(*camera.follow, radius, seconds);
   const Vec3 back = -camera.follow->Forward();
-  const float room =
-      glm::distance(pivot, SweepCamera(pivot, pivot + back * cameraDistance, cameraRadius, obstacles));
+  const Vec3 farthest = SweepCamera(pivot, pivot + back * cameraDistance, radius, obstacles | surfaces);
+  const float room = glm::distance(pivot, farthest);
   distance_ = std::min(room, Lerp(distance_, room, Damp(recoveryTime, seconds)));
-  state.position = pivot + back * ClearOfBody(pivot, back);
+  Vec3 eye = AroundBody(pivot, back, pivot + back * distance_, radius, seconds);
+  std::optional<Vec3> out;
+  const auto wayOut = [&] { return out ? *out : *(out = WayOut(back, radius)); };
+  // The deeper in the body the camera would be, the more it goes the way out instead.
+  const float depth = openPoint ? bodyRadius - glm::distance(eye, openPoint->Position()) : 0;
+  if (depth > 0)
+    eye = SweepCamera(eye, Lerp(eye, wayOut(), std::min(2 * depth / bodyRadius, 1.0f)), radius, obstacles);
+  eye = AboveSurfaces(eye, radius, surfaces, obstacles);
+  // A ceiling over the water, such as a rock that the body is under, may hold the camera down; from the way
+  // out it may have room to rise.
+  if (openPoint && DepthUnder(eye, radius, surfaces) > 0) {
+    const Vec3 risen = AboveSurfaces(wayOut(), radius, surfaces, obstacles);
+    if (DepthUnder(risen, radius, surfaces) <= 0) eye = risen;
+  }
+  state.position = eye;
   state.rotation = camera.follow->Rotation();
 }
 

@@ -16,22 +16,36 @@ class ThirdPersonFollow : public CameraStage {
   Vec3 shoulderOffset{0};
   float cameraDistance = 10;
   LayerMask obstacles;
-  float cameraRadius = 0.4f;
+  /// Water and the like: the camera stays above their tops, though what it follows may go under them.
+  LayerMask surfaces;
+  float cameraRadius = 0.4f;  ///< At least; more when the corners of the lens's near plane reach further.
   float recoveryTime = 0.6f;  ///< Seconds to move back out once an obstacle is passed.
   /// A point that is always in the open, such as the character's body. The camera stays on its side of
   /// walls even when the followed point, above the character, is beyond one.
   Ref<Transform> openPoint;
-  float bodyRadius = 0;  ///< Around that point. A wall pushes the camera past the body rather than into it.
+  /// Around that point. Where the camera's line runs through it, the camera goes round it, off its line.
+  float bodyRadius = 0;
 
  private:
-  Vec3 Pivot(const Transform& followed, float seconds);
-  float ClearOfBody(Vec3 pivot, Vec3 back) const;
+  Vec3 Pivot(const Transform& followed, float radius, float seconds);
+  Vec3 AroundBody(Vec3 pivot, Vec3 back, Vec3 eye, float radius, float seconds);
+  Vec3 WayOut(Vec3 back, float radius);
 
   Vec3 damped_{0};
   float distance_ = 0;
+  Vec3 aside_{0};  ///< Across the camera's line, the way it went round the body.
+  int way_ = 0;    ///< The way out from the body that it took last, of eight round the open point's up.
 };
 
 /// How far a camera's ball can go from one point toward another.
 Vec3 SweepCamera(Vec3 from, Vec3 to, float radius, LayerMask obstacles);
+/// The same, sliding along what it meets.
+Vec3 SlideCamera(Vec3 from, Vec3 to, float radius, LayerMask obstacles);
+/// Moves a point out of what reaches into a ball of this radius around it.
+Vec3 ClearOf(Vec3 point, float radius, LayerMask obstacles);
+/// How far a point is under the tops of `surfaces`, with `clearance` added; 0 when above them.
+float DepthUnder(Vec3 point, float clearance, LayerMask surfaces);
+/// Raises a point, as far as `obstacles` let it, until it is `clearance` above the tops of `surfaces`.
+Vec3 AboveSurfaces(Vec3 point, float clearance, LayerMask surfaces, LayerMask obstacles);
 
 }  // namespace Engine

@@ -22,9 +22,15 @@ void VirtualCamera::OnEnable() { World::Current().Get<VirtualCameras>().running.
 
 void VirtualCamera::OnDisable() { std::erase(World::Current().Get<VirtualCameras>().running, this); }
 
-CameraState VirtualCamera::Update(float seconds) {
+float CameraState::NearReach() const {
+  const float halfHeight = std::tan(fieldOfView * kDegToRad / 2);
+  return nearClip * std::sqrt(1 + halfHeight * halfHeight * (1 + aspect * aspect));
+}
+
+CameraState VirtualCamera::Update(float seconds, float nearClip, float aspect) {
   Transform& transform = GetTransform();
-  CameraState state{transform.Position(), transform.Rotation(), fieldOfView, orthographicSize};
+  CameraState state{
+      transform.Position(), transform.Rotation(), fieldOfView, orthographicSize, nearClip, aspect};
   const auto runStages = [&](bool passing) {
     for (CameraStage* stage : Owner().GetAll<CameraStage>()) {
       if (stage->IsRunning() && stage->IsPassing() == passing) stage->Apply(*this, state, seconds);

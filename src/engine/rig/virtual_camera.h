@@ -12,6 +12,11 @@ struct CameraState {
   Quat rotation{1, 0, 0, 0};
   float fieldOfView = 60;
   float orthographicSize = 5;
+  float nearClip = 0;  ///< Of the lens that shows it; 0 when none does.
+  float aspect = 1;    ///< Of that lens's picture, width over height.
+
+  /// How far the corners of the picture's near plane lie from the eye: what has to stay out of walls.
+  float NearReach() const;
 };
 
 class VirtualCamera;
@@ -31,8 +36,9 @@ class VirtualCamera : public Component {
  public:
   static void Describe(Type<VirtualCamera>& type);
 
-  /// Runs its stages and moves its own transform.
-  CameraState Update(float seconds);
+  /// Runs its stages and moves its own transform. `nearClip` and `aspect` are those of the lens that shows
+  /// it.
+  CameraState Update(float seconds, float nearClip = 0, float aspect = 1);
 
   int priority = 10;
   std::string channel;

@@ -1,0 +1,91 @@
+-- By a wall and by the sea the camera stays in the open, above the water, and never passes through the spider.
+local steer, beach = include "lib/steer", include "lib/beach"
+
+local BODY = 1.5 -- From the body's centre, more than its head and eyes reach.
+
+--- Runs frames, and checks each drawn camera pose and the way to it from the last one.
+local function watch(what, seconds, check)
+  local body, eye = find "Player/Root", steer.camera()
+  local last = eye.position
+  for frame = 1, math.floor(seconds * 60) do
+    wait()
+    local from, to, centre = last, eye.position, body.position
+    last = to
+    -- The nearest point of the way from the last frame's pose to this one.
+    local way = to - from
+    local t = way:length() > 1e-6 and math.max(0, math.min(1, (centre - from):dot(way) / way:dot(way))) or 0
+    local nearest = (from + way * t):distance(centre)
+    assert(nearest > BODY, ("%s, frame %d: the camera passes %.2f from the spider's body"):format(what, frame, nearest))
+    if check then check(to, frame) end
+  end
+end
+
+-- In the workshop's gateway, on the floor with its back to a wall, and on the wall, the camera turns all round.
+start "Workshop"
+wait(0.5)
+local gate = find("Course").position + vec(-24, 0, -18)
+local walls = {}
+for name, size in pairs { WestWall = vec(3.5, 11, 28), EastWall = vec(3.5, 11, 28), Lintel3 = vec(23, 2.5, 30) } do
+  walls[name] = { centre = find(name).position + vec(0, size.y / 2, 0), half = size * 0.5 }
+end
+--- How far the corners of the picture's near plane lie from the eye.
+local function near_reach()
+  local lens, size = steer.camera().Camera, screen_size()
+  local half_height = math.tan(math.rad(lens.fieldOfView / 2))
+  return lens.nearClip * math.sqrt(1 + half_height ^ 2 * (1 + (size.x / size.y) ^ 2))
+end
+local function in_the_open(eye, frame)
+  local reach = near_reach()
+  for name, wall in pairs(walls) do
+    local d = eye - wall.centre
+    local gap = math.max(math.abs(d.x) - wall.half.x, math.abs(d.y) - wall.half.y, math.abs(d.z) - wall.half.z)
+    assert(gap > reach, ("frame %d: the camera is %.2f from %s, and its picture reaches %.2f"):format(frame, gap, name, reach))
+  end
+end
+local function turn_round(where)
+  for _, pitch in ipairs { 0.15, -0.12 } do
+    pad("righty", pitch) wait(0.3) pad("righty", 0)
+    pad("rightx", 0.6)
+    watch(where, 4, in_the_open)
+    pad("rightx", 0)
+  end
+end
+for _, place in ipairs {
+  { "on the floor", gate + vec(-5.5, 0.5, 0), 90 },
+  { "on the wall", gate + vec(-6.9, 5, 0), { 0, 0, -90 } },
+} do
+  steer.place(place[2], place[3])
+  wait(1)
+  turn_round(place[1])
+end
+-- With the widest zoom the picture's corners reach further from the eye.
+for _ = 1, 3 do pad("rightstick", 1) wait(0.1) pad("rightstick", 0) wait(0.1) end
+wait(1.5)
+assert(steer.camera().Camera.fieldOfView > 84)
+steer.place(gate + vec(-5.5, 0.5, 0), 90)
+wait(1)
+turn_round "zoomed out, on the floor"
+
+-- At the tutorial beach's edge, with its back to the sea, the player looks up: the camera stays above the water.
+start "Level_Tutorial"
+wait(6)
+local player, sea = steer.player(), find("Sun").Environment.seaLevel
+local function above_water(eye, frame)
+  assert(eye.y > sea + 0.25, ("frame %d: the camera is %.2f above the sea"):format(frame, eye.y - sea))
+end
+local seaward = vec(0, 1, 0):cross(beach.ahead "Castle")
+wait_until(function()
+  steer.head(seaward)
+  return player.position.y - sea < 0.6
+end, 20, "the water's edge")
+steer.release()
+steer.look_along(-seaward + vec(0, 0.2, 0), 3)
+pad("righty", -0.8)
+watch("looking up", 2.5, above_water)
+pad("righty", 0)
+-- And walks in, until the sea takes the spider.
+watch("into the sea", 3, function(eye, frame)
+  above_water(eye, frame)
+  steer.head(seaward)
+end)
+assert(beach.state() == "Respawn", "the sea did not take the spider")
