@@ -3,12 +3,14 @@ local steer, beach = include "lib/steer", include "lib/beach"
 
 local BODY = 1.5 -- From the body's centre, more than its head and eyes reach.
 
---- Runs frames, and checks each drawn camera pose and the way to it from the last one.
+--- Runs frames for `seconds`, and checks each drawn camera pose and the way to it from the last one. A check
+--- that returns true ends it early.
 local function watch(what, seconds, check)
   local body, eye = find "Player/Root", steer.camera()
-  local last = eye.position
-  for frame = 1, math.floor(seconds * 60) do
+  local last, finish, frame = eye.position, now() + seconds, 0
+  while now() < finish do
     wait()
+    frame = frame + 1
     local from, to, centre = last, eye.position, body.position
     last = to
     -- The nearest point of the way from the last frame's pose to this one.
@@ -16,7 +18,7 @@ local function watch(what, seconds, check)
     local t = way:length() > 1e-6 and math.max(0, math.min(1, (centre - from):dot(way) / way:dot(way))) or 0
     local nearest = (from + way * t):distance(centre)
     assert(nearest > BODY, ("%s, frame %d: the camera passes %.2f from the spider's body"):format(what, frame, nearest))
-    if check then check(to, frame) end
+    if check and check(to, frame) then return end
   end
 end
 
@@ -87,5 +89,6 @@ pad("righty", 0)
 watch("into the sea", 3, function(eye, frame)
   above_water(eye, frame)
   steer.head(seaward)
+  return beach.state() == "Respawn"
 end)
 assert(beach.state() == "Respawn", "the sea did not take the spider")
