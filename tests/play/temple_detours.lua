@@ -28,7 +28,8 @@ end
 wait(1)
 assert(crate.position:distance(home) < 1, tostring(crate.position))
 
-steer.place(plate.position + vec(0, 0.3, -11))
+-- From where the web, which shortens to a share of its length, leaves the crate on the plate.
+steer.place(plate.position + vec(0, 0.3, -14.5))
 steer.shoot(crate)
 wait_until(function() return crate.position.z < plate.position.z + 2 end, 4, "the haul")
 steer.let_go()
