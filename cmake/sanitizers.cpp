@@ -27,7 +27,11 @@ const char* __tsan_default_suppressions() {
       // The sound server client's own thread, which the sound library starts while it looks for a device:
       // a mutex of 40 bytes that the client's thread allocates, and the calling thread then locks inside the
       // client. ALSOFT_DRIVERS=-pulse, which keeps that client from starting, makes them vanish.
-      "race:libpulsecommon\n";
+      "race:libpulsecommon\n"
+      // The sound library's own mixing thread, which a real device has and the loopback device lacks: its
+      // copies into and out of the sources, buffers and ring buffers that it allocated itself, which it
+      // orders with atomics. Tests on the loopback device, which mixes on the calling thread, show none.
+      "race:libopenal.so\n";
 }
 #endif
 
