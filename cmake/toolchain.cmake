@@ -22,6 +22,8 @@ if(GOSSAMER_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+# Under the thread sanitizer a `std::call_once` whose function threw never returns to its next caller: where
+# a mesh fails to build, its second use hangs instead of reporting the failure again.
 if(GOSSAMER_THREAD_SANITIZE)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
