@@ -1,4 +1,5 @@
 option(GOSSAMER_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(GOSSAMER_THREAD_SANITIZE "Build with the thread sanitizer, to find races between threads" OFF)
 option(GOSSAMER_FUZZ "Let the fuzzer see which code an input reaches; only it can then be linked" OFF)
 
 find_program(CCACHE ccache)
@@ -20,4 +21,10 @@ add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflo
 if(GOSSAMER_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+endif()
+# Under the thread sanitizer a `std::call_once` whose function threw never returns to its next caller: where
+# a mesh fails to build, its second use hangs instead of reporting the failure again.
+if(GOSSAMER_THREAD_SANITIZE)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
 endif()

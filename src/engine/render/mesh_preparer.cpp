@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/parallel.h"
 
@@ -78,8 +79,10 @@ MeshPreparer::~MeshPreparer() {
 
 void MeshPreparer::Prepare(const std::shared_ptr<const Mesh>& mesh) {
   if (!mesh) return;
+  std::vector<std::shared_ptr<const Mesh>> released;  // Let go of after the lock.
   {
     const std::lock_guard lock(mutex_);
+    released = std::exchange(released_, {});
     auto [job, added] = jobs_.try_emplace(mesh.get());
     if (!added && !job->second.mesh.expired()) return;
     // What is left under the address is a dead mesh's.
@@ -103,6 +106,10 @@ void MeshPreparer::Sweep() {
   std::erase_if(queue_, [&](const Mesh* key) { return !jobs_.contains(key); });
   std::erase_if(shapes_, [](const auto& shape) { return shape.second.result.expired(); });
   sweepAt_ = jobs_.size() * 2 + 64;
+}
+
+void MeshPreparer::Release(std::shared_ptr<const Mesh>& mesh) {
+  if (mesh) released_.push_back(std::move(mesh));
 }
 
 void MeshPreparer::Work() {
@@ -140,12 +147,16 @@ void MeshPreparer::Run(const Mesh* key) {
     {
       const std::lock_guard lock(mutex_);
       for (auto [shape, end] = shapes_.equal_range(hash); shape != end;) {
-        const std::shared_ptr<const Mesh> other = shape->second.mesh.lock();
+        std::shared_ptr<const Mesh> other = shape->second.mesh.lock();
         std::shared_ptr<Result> made = shape->second.result.lock();
-        if (!other || !made) {
+        const bool live = other && made;
+        const bool same = live && SameShape(*other, *mesh);
+        Release(other);
+        if (!live) {
           shape = shapes_.erase(shape);
-        } else if (SameShape(*other, *mesh)) {
+        } else if (same) {
           jobs_.at(key).result = std::move(made);
+          Release(mesh);
           finished_.notify_all();
           return;
         } else {
@@ -158,9 +169,11 @@ void MeshPreparer::Run(const Mesh* key) {
     const std::lock_guard lock(mutex_);
     result->levels = std::move(levels);
     result->ready = true;
+    Release(mesh);
   } catch (const std::exception&) {
     const std::lock_guard lock(mutex_);
     result->failed = result->ready = true;
+    Release(mesh);
   }
   finished_.notify_all();
 }
@@ -169,6 +182,7 @@ std::vector<MeshLevels> MeshPreparer::Take(std::span<const Mesh* const> meshes) 
   std::vector<MeshLevels> levels(meshes.size());
   std::vector<const Mesh*> rest;
   std::vector<size_t> restPlaces;
+  std::vector<std::shared_ptr<const Mesh>> released;  // Let go of after the lock.
   {
     std::unique_lock lock(mutex_);
     for (size_t i = 0; i < meshes.size(); ++i) {
@@ -190,6 +204,7 @@ std::vector<MeshLevels> MeshPreparer::Take(std::span<const Mesh* const> meshes) 
       restPlaces.push_back(i);
     }
     Sweep();
+    released = std::exchange(released_, {});
   }
   std::vector<MeshLevels> made(rest.size());
   MakeAll(rest, made);
