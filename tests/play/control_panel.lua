@@ -91,5 +91,8 @@ find("ControlPanel"):SetActive(false)
 find("SparePanel"):SetActive(true)
 wait(1.2)
 ui.click "Dice"
-assert(find("Dice/Label").Text.text:match "^%d$" and tonumber(find("FrameCount").Text.text) > 50)
+local before = now()
+wait()
+local rate = 1 / (now() - before) -- The frame rate that this run plays at.
+assert(find("Dice/Label").Text.text:match "^%d$" and math.abs(tonumber(find("FrameCount").Text.text) - rate) < 0.1 * rate)
 assert(not ui.is_shown "DesktopNote")

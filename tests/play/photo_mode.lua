@@ -72,7 +72,8 @@ ui.press "y"
 ui.press "a"
 local first, second = table.unpack(stamped())
 assert(first.position.x > screen_size().x * 0.6 and first.up.x > 0.5, "it has not moved right and turned clockwise")
-assert(math.abs(first.RectTransform.Size.x - 250) < 3 and math.abs(second.RectTransform.Size.x - 50) < 3)
+-- A size stops at its end within the frame that passes it, which at 30 frames a second is 5.3 wide.
+assert(math.abs(first.RectTransform.Size.x - 250) < 6 and math.abs(second.RectTransform.Size.x - 50) < 6)
 assert(first.Transform.localScale.x == 1 and second.Transform.localScale.x == -1 and first.Image.texture ~= second.Image.texture)
 ui.press "leftstick"
 ui.press "rightstick"
