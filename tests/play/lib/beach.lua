@@ -58,8 +58,11 @@ end
 local function head_for(point)
   local player = steer.player()
   local offset = point - player.position
-  -- On a wall, up is the way.
-  if steer.state() == "Walking" and math.abs(player.up.y) < 0.6 then offset = offset:normalized() + vec(0, 1, 0) end
+  -- On a wall with the point behind it, up is the way. From a face that looks toward the point, the way is
+  -- down it, as the surface leads.
+  if steer.state() == "Walking" and math.abs(player.up.y) < 0.6 and offset:dot(player.up) < 0 then
+    offset = offset:normalized() + vec(0, 1, 0)
+  end
   offset = offset - player.up * offset:dot(player.up)
   if offset:normalized():dot(player.forward) < -0.7 then offset = player.up:cross(player.forward) end
   steer.toward(offset)
