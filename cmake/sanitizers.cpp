@@ -7,6 +7,13 @@ const char* __lsan_default_suppressions() {
   return "leak:_dri.so\nleak:libEGL_mesa\nleak:libLLVM\nleak:libdbus\n";
 }
 const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+/// The address sanitizer guesses where a library's thread-local block begins and ends from the 16 bytes
+/// before it. When the C library's block for a library loaded later (the GL driver's) happens to start 16
+/// bytes into a page, those bytes are the allocator's own header, and the leak check at exit scans a range
+/// made of them and crashes. For every other block this sanitizer's guess gives a size of 0, so nothing
+/// is lost by not guessing: the blocks of the program and of the libraries it starts with are still scanned.
+const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
 #if defined(__SANITIZE_THREAD__)
