@@ -2,12 +2,15 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
 
 #include <algorithm>
 #include <array>
 #include <fstream>
 
 #include "engine/base/error.h"
+#include "engine/ui/kerning.h"
 
 namespace Engine {
 namespace {
@@ -43,6 +46,14 @@ std::map<std::string, char32_t, std::less<>> ReadIconNames() {
   return icons;
 }
 
+std::vector<uint8_t> ReadPairAdjustments(FT_Face face) {
+  FT_ULong length = 0;
+  if (FT_Load_Sfnt_Table(face, TTAG_GPOS, 0, nullptr, &length) != 0) return {};
+  std::vector<uint8_t> table(length);
+  if (FT_Load_Sfnt_Table(face, TTAG_GPOS, 0, table.data(), &length) != 0) return {};
+  return table;
+}
+
 GrayImage WithMargin(const FT_Bitmap& bitmap) {
   const int width = static_cast<int>(bitmap.width);
   const int height = static_cast<int>(bitmap.rows);
@@ -60,6 +71,7 @@ GrayImage WithMargin(const FT_Bitmap& bitmap) {
 struct Fonts::Library {
   FT_Library freeType = nullptr;
   std::array<FT_Face, kFontFiles.size()> faces{};
+  std::array<Engine::Kerning, kFontFiles.size()> kerning;
 
   ~Library() { FT_Done_FreeType(freeType); }
 
@@ -82,6 +94,7 @@ Fonts::Fonts() : library_(std::make_unique<Library>()), icons_(ReadIconNames()),
       throw Error("cannot read the font {}", kFontFiles[i]);
     }
     FT_Set_Pixel_Sizes(library_->faces[i], 0, kEm);
+    library_->kerning[i] = Engine::Kerning(ReadPairAdjustments(library_->faces[i]));
   }
 }
 
@@ -92,6 +105,19 @@ const char* Fonts::FileOf(Typeface typeface) { return kFontFiles[static_cast<siz
 float Fonts::Advance(Glyph glyph) {
   const auto [entry, isNew] = advances_.try_emplace(glyph);
   if (isNew) entry->second = static_cast<float>(library_->Load(glyph, 0)->linearHoriAdvance) / 65536 / kEm;
+  return entry->second;
+}
+
+float Fonts::Kerning(Glyph left, Glyph right) {
+  if (left.typeface != right.typeface) return 0;
+  const auto [entry, isNew] = kerning_.try_emplace({left, right});
+  if (isNew) {
+    const auto face = static_cast<size_t>(left.typeface);
+    FT_Face font = library_->faces[face];
+    const auto glyph = [&](char32_t code) { return static_cast<uint16_t>(FT_Get_Char_Index(font, code)); };
+    entry->second = static_cast<float>(library_->kerning[face].Between(glyph(left.code), glyph(right.code))) /
+                    static_cast<float>(font->units_per_EM);
+  }
   return entry->second;
 }
 

@@ -40,6 +40,8 @@ class Fonts {
 
   /// In ems.
   float Advance(Glyph glyph);
+  /// What to add to the advance of `left` when `right` follows it, in ems. Glyphs of two typefaces have none.
+  float Kerning(Glyph left, Glyph right);
   /// The icon font's glyph of that name, such as "volume_up". It fills the em square.
   std::optional<Glyph> Icon(std::string_view name) const;
 
@@ -57,6 +59,7 @@ class Fonts {
   std::unique_ptr<Library> library_;
   std::map<std::string, char32_t, std::less<>> icons_;
   std::map<Glyph, float> advances_;
+  std::map<std::pair<Glyph, Glyph>, float> kerning_;
   std::map<Glyph, GlyphPicture> pictures_;
   GrayImage atlas_;
   IVec2 shelf_{0};

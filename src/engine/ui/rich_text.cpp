@@ -47,8 +47,14 @@ class Parser {
 
  private:
   void Add(char32_t code, Sprite sprite = {}) {
-    letters.push_back(
-        {code, std::move(sprite), colors_.back(), scales_.back(), boldDepth_ > 0, italicDepth_ > 0});
+    Letter letter{code, std::move(sprite), colors_.back(), scales_.back(), boldDepth_ > 0, italicDepth_ > 0};
+    if (!letters.empty()) {
+      Letter& last = letters.back();
+      if (!last.sprite && !letter.sprite && last.scale == letter.scale) {
+        last.kern = Fonts::Get().Kerning(last.GetGlyph(), letter.GetGlyph());
+      }
+    }
+    letters.push_back(std::move(letter));
   }
 
   bool ReadTag(std::string_view tag) {
@@ -111,14 +117,16 @@ TextLine MakeLine(const std::vector<Letter>& letters, size_t begin, size_t end) 
     line.width += letters[i].Advance();
     line.scale = std::max(line.scale, letters[i].scale);
   }
+  // The last letter's kerning is toward one that no longer follows it on this line.
+  if (end > begin) line.width -= letters[end - 1].scale * letters[end - 1].kern;
   return line;
 }
 
 }  // namespace
 
 float Letter::Advance() const {
-  return scale *
-         (sprite ? sprite.Aspect() * kInlineSpriteHeight + kSpriteGap : Fonts::Get().Advance(GetGlyph()));
+  return scale * (sprite ? sprite.Aspect() * kInlineSpriteHeight + kSpriteGap
+                         : Fonts::Get().Advance(GetGlyph()) + kern);
 }
 
 std::u32string DecodeUtf8(std::string_view text) {
@@ -136,8 +144,13 @@ std::u32string DecodeUtf8(std::string_view text) {
 }
 
 float LabelWidth(std::string_view text) {
+  const std::u32string codes = DecodeUtf8(text);
   float width = 0;
-  for (char32_t code : DecodeUtf8(text)) width += Fonts::Get().Advance({Typeface::Bold, code});
+  for (size_t i = 0; i < codes.size(); ++i) {
+    const Glyph glyph{Typeface::Bold, codes[i]};
+    width += Fonts::Get().Advance(glyph);
+    if (i + 1 < codes.size()) width += Fonts::Get().Kerning(glyph, {Typeface::Bold, codes[i + 1]});
+  }
   return width;
 }
 

@@ -17,9 +17,10 @@ struct Letter {
   float scale = 1;
   bool bold = false;
   bool italic = false;
+  float kern = 0;  ///< In ems of the letter: how much nearer the next letter stands.
 
   Glyph GetGlyph() const { return {bold ? Typeface::Bold : Typeface::Regular, code}; }
-  /// In ems of the whole text.
+  /// In ems of the whole text, to the next letter.
   float Advance() const;
 };
 
