@@ -11,6 +11,8 @@ namespace {
 /// Set before `main` begins, on the thread that will run it.
 const std::thread::id mainThread = std::this_thread::get_id();
 
+bool IsMainThread() { return std::this_thread::get_id() == mainThread; }
+
 struct Releases {
   std::mutex mutex;
   std::vector<std::shared_ptr<const void>> shares;
@@ -23,8 +25,6 @@ Releases& TheReleases() {
 }
 
 }  // namespace
-
-bool IsMainThread() { return std::this_thread::get_id() == mainThread; }
 
 void ReleaseOnMainThread(std::shared_ptr<const void> share) {
   if (!share || IsMainThread()) return;
