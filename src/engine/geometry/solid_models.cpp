@@ -1,4 +1,5 @@
 // The model makers for simple solids. All are centred on their origin.
+#include "engine/base/main_thread.h"
 #include "engine/geometry/model.h"
 #include "engine/geometry/solids.h"
 #include "engine/scene/type.h"
@@ -139,7 +140,7 @@ class MergedMesh : public Model {
 
  private:
   MeshData Shape() const override {
-    const std::vector<std::shared_ptr<Mesh>> merged = std::exchange(parts, {});
+    std::vector<std::shared_ptr<Mesh>> merged = std::exchange(parts, {});
     // Room for all of them first, so that the lists grow once.
     MeshData mesh;
     size_t vertices = 0, indices = 0;
@@ -152,6 +153,8 @@ class MergedMesh : public Model {
     for (const auto& part : merged) {
       if (part) mesh.Append(part->Data());
     }
+    // Merging may happen on a worker, where a part that only this mesh held must not die.
+    for (std::shared_ptr<Mesh>& part : merged) ReleaseOnMainThread(std::move(part));
     return mesh;
   }
 };

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/base/main_thread.h"
 #include "engine/base/parallel.h"
 
 namespace Engine {
@@ -75,14 +76,14 @@ MeshPreparer::~MeshPreparer() {
   }
   queued_.notify_all();
   for (std::thread& worker : workers_) worker.join();
+  DrainReleases();
 }
 
 void MeshPreparer::Prepare(const std::shared_ptr<const Mesh>& mesh) {
   if (!mesh) return;
-  std::vector<std::shared_ptr<const Mesh>> released;  // Let go of after the lock.
+  DrainReleases();
   {
     const std::lock_guard lock(mutex_);
-    released = std::exchange(released_, {});
     auto [job, added] = jobs_.try_emplace(mesh.get());
     if (!added && !job->second.mesh.expired()) return;
     // What is left under the address is a dead mesh's.
@@ -108,10 +109,6 @@ void MeshPreparer::Sweep() {
   sweepAt_ = jobs_.size() * 2 + 64;
 }
 
-void MeshPreparer::Release(std::shared_ptr<const Mesh>& mesh) {
-  if (mesh) released_.push_back(std::move(mesh));
-}
-
 void MeshPreparer::Work() {
   // Behind the frame's own work, which may want all cores meanwhile.
   setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 5);
@@ -127,6 +124,7 @@ void MeshPreparer::Work() {
   }
 }
 
+// A worker never lets go of a mesh itself, since it may hold the last share: the main thread does.
 void MeshPreparer::Run(const Mesh* key) {
   std::shared_ptr<const Mesh> mesh;
   std::shared_ptr<Result> result;
@@ -151,12 +149,12 @@ void MeshPreparer::Run(const Mesh* key) {
         std::shared_ptr<Result> made = shape->second.result.lock();
         const bool live = other && made;
         const bool same = live && SameShape(*other, *mesh);
-        Release(other);
+        ReleaseOnMainThread(std::move(other));
         if (!live) {
           shape = shapes_.erase(shape);
         } else if (same) {
           jobs_.at(key).result = std::move(made);
-          Release(mesh);
+          ReleaseOnMainThread(std::move(mesh));
           finished_.notify_all();
           return;
         } else {
@@ -169,11 +167,11 @@ void MeshPreparer::Run(const Mesh* key) {
     const std::lock_guard lock(mutex_);
     result->levels = std::move(levels);
     result->ready = true;
-    Release(mesh);
+    ReleaseOnMainThread(std::move(mesh));
   } catch (const std::exception&) {
     const std::lock_guard lock(mutex_);
     result->failed = result->ready = true;
-    Release(mesh);
+    ReleaseOnMainThread(std::move(mesh));
   }
   finished_.notify_all();
 }
@@ -182,7 +180,6 @@ std::vector<MeshLevels> MeshPreparer::Take(std::span<const Mesh* const> meshes) 
   std::vector<MeshLevels> levels(meshes.size());
   std::vector<const Mesh*> rest;
   std::vector<size_t> restPlaces;
-  std::vector<std::shared_ptr<const Mesh>> released;  // Let go of after the lock.
   {
     std::unique_lock lock(mutex_);
     for (size_t i = 0; i < meshes.size(); ++i) {
@@ -204,11 +201,12 @@ std::vector<MeshLevels> MeshPreparer::Take(std::span<const Mesh* const> meshes) 
       restPlaces.push_back(i);
     }
     Sweep();
-    released = std::exchange(released_, {});
   }
   std::vector<MeshLevels> made(rest.size());
   MakeAll(rest, made);
   for (size_t i = 0; i < rest.size(); ++i) levels[restPlaces[i]] = std::move(made[i]);
+  // What the workers let go of meanwhile, merged meshes' parts among it.
+  DrainReleases();
   return levels;
 }
 

@@ -51,8 +51,6 @@ class MeshPreparer {
   void Run(const Mesh* key);
   /// Under the lock.
   void Sweep();
-  /// Under the lock: passes a worker's hold on a mesh to the thread that hands meshes over.
-  void Release(std::shared_ptr<const Mesh>& mesh);
 
   std::mutex mutex_;
   std::condition_variable queued_;
@@ -60,9 +58,6 @@ class MeshPreparer {
   std::unordered_map<const Mesh*, Job> jobs_;
   std::deque<const Mesh*> queue_;
   std::unordered_multimap<size_t, Shape> shapes_;
-  /// A dying mesh retires its handles, which that thread reads without a lock, so a worker never lets go of
-  /// a mesh itself: it may hold the last share. `Prepare` and `Take` let go of these.
-  std::vector<std::shared_ptr<const Mesh>> released_;
   std::vector<std::thread> workers_;
   size_t sweepAt_ = 64;
   bool stopping_ = false;

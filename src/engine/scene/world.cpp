@@ -3,6 +3,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/base/main_thread.h"
 #include "engine/base/random.h"
 #include "engine/scene/callback_list.h"
 #include "engine/scene/sequence_runner.h"
@@ -45,6 +46,7 @@ World::~World() {
     const std::unique_ptr<Service> last = std::move(services_.back());
     services_.pop_back();
   }
+  DrainReleases();
   current_ = nullptr;
 }
 
@@ -127,6 +129,7 @@ void World::EndFrame() {
   }
   sequences_->Sweep();
   graveyard_.clear();
+  DrainReleases();
 }
 
 Service& World::Get(const std::type_info& type) {

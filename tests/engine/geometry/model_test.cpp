@@ -1,5 +1,10 @@
+#include <thread>
+
 #include "engine/geometry/mesh.h"
+#include "engine/geometry/solids.h"
 #include "engine/geometry/terrain_data.h"
+#include "engine/scene/convert.h"
+#include "engine/scene/type_info.h"
 #include "tests/support/world_test.h"
 
 namespace Engine {
@@ -52,6 +57,29 @@ TEST_F(ModelTest, BadDescriptionsAreReportedAtLoad) {
         "TerrainData { { radius = 3 } }"}) {
     EXPECT_NE(FailureOf([&] { Evaluate<Value>(std::string("return ") + description); }), "") << description;
   }
+}
+
+/// Notes the thread that destroys it.
+class NotedMesh : public Mesh {
+ public:
+  explicit NotedMesh(std::thread::id& diedOn) : Mesh(MakeRock(0, 2, 4)), diedOn_(diedOn) {}
+  ~NotedMesh() override { diedOn_ = std::this_thread::get_id(); }
+
+ private:
+  std::thread::id& diedOn_;
+};
+
+// Colliders' triangles, for one, are cooked on other threads, and a dying mesh retires handles that the
+// main thread reads without a lock.
+TEST_F(ModelTest, AMergedMeshBuiltOnAnotherThreadLetsGoOfItsPartsOnTheMainThreadAtTheFramesEnd) {
+  std::thread::id diedOn;
+  const auto merged = Evaluate<std::shared_ptr<Mesh>>("return MergedMesh {}");
+  merged->GetType().FindMember("parts")->Set(
+      *merged, ToValue(std::vector<std::shared_ptr<Mesh>>{std::make_shared<NotedMesh>(diedOn)}));
+  std::thread([&] { EXPECT_FALSE(merged->Data().indices.empty()); }).join();
+  EXPECT_EQ(diedOn, std::thread::id()) << "let go of before the frame's end";
+  RunFrames(1);
+  EXPECT_EQ(diedOn, std::this_thread::get_id());
 }
 
 TEST_F(ModelTest, TerrainHeightsFollowTheFeaturesAndLieOnTheTriangles) {

@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "engine/geometry/solids.h"
+#include "engine/scene/convert.h"
+#include "engine/scene/type_info.h"
 
 namespace Engine {
 namespace {
@@ -28,6 +30,14 @@ class HeldMesh : public Mesh {
   std::latch& release_;
   std::thread::id& diedOn_;
 };
+
+/// A merged mesh of these parts, as content makes it.
+std::shared_ptr<const Mesh> MergedOf(const std::vector<std::shared_ptr<Mesh>>& parts) {
+  const TypeInfo& type = *TypeInfo::Find("MergedMesh");
+  std::shared_ptr<Mesh> merged(static_cast<Mesh*>(type.create()));
+  type.FindMember("parts")->Set(*merged, ToValue(parts));
+  return merged;
+}
 
 void ExpectSame(const MeshLevels& made, const MeshLevels& expected) {
   EXPECT_EQ(made.indices, expected.indices);
@@ -55,6 +65,22 @@ TEST(MeshPreparer, AMeshDroppedWhileAWorkerMakesItsLevelsDiesOnTheThreadThatUses
     mesh.reset();
     release.count_down();
   }
+  EXPECT_EQ(diedOn, std::this_thread::get_id());
+}
+
+// A merged mesh lets go of its parts as soon as it is built, which here happens on a worker.
+TEST(MeshPreparer, APartThatOnlyAMergedMeshHeldDiesOnTheThreadThatUsesMeshes) {
+  std::latch building(1), release(1);
+  std::thread::id diedOn;
+  MeshPreparer preparer;
+  auto part = std::make_shared<HeldMesh>(building, release, diedOn);
+  const auto merged = MergedOf({part});
+  part.reset();
+  preparer.Prepare(merged);
+  building.wait();
+  release.count_down();
+  const Mesh* const taken[] = {merged.get()};
+  EXPECT_FALSE(preparer.Take(taken).at(0).levels.empty());
   EXPECT_EQ(diedOn, std::this_thread::get_id());
 }
 
