@@ -94,10 +94,26 @@ bool LegController::IsDue() const {
 }
 
 // First come, first served: on a curve one group may be due again each time it lands, and would leave the
-// other to be dragged along.
+// other to be dragged along. A leg that was already waiting when one of its own group set off goes with it,
+// though: the other group must wait for that step anyway, and otherwise the two groups fall out of step
+// and take turns one leg at a time.
 bool LegController::MustWait() const {
+  const auto opposes = [&](const LegController& leg) {
+    return std::ranges::any_of(opposingLegs,
+                               [&](const Ref<LegController>& other) { return other.Get() == &leg; });
+  };
+  if (std::ranges::any_of(opposingLegs,
+                          [](const Ref<LegController>& other) { return other->IsAnimating(); })) {
+    return true;
+  }
+  const bool joins = std::ranges::any_of(masterLegController_->Legs(), [&](const Ref<LegController>& leg) {
+    const LegController* mate = leg.Get();
+    return mate && mate != this && !opposes(*mate) && mate->IsAnimating() &&
+           mate->stepStartedAt_ >= *dueSince_;
+  });
+  if (joins) return false;
   return std::ranges::any_of(opposingLegs, [&](const Ref<LegController>& other) {
-    return other->IsAnimating() || (other->dueSince_ && other->dueSince_ < dueSince_);
+    return other->dueSince_ && other->dueSince_ < dueSince_;
   });
 }
 
@@ -126,6 +142,7 @@ void LegController::PlaceFoothold(const RayHit& hit) {
     resetLeg_ = instantReset_ = false;
   } else {
     lerp_ = 0;
+    stepStartedAt_ = Time::StepCount();
     if (!resetLeg_) masterLegController_->SetLegsMovedSinceLastReset(true);
   }
 }

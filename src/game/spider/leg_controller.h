@@ -53,6 +53,7 @@ class LegController : public Component {
   float lerp_ = 1;  ///< Progress of the step; from 1 on the leg stands.
   float scale_ = 1;
   std::optional<uint64_t> dueSince_;  ///< The physics step since which it has waited for its turn.
+  uint64_t stepStartedAt_ = 0;        ///< The physics step in which its last step began.
   bool resetLeg_ = false;
   bool instantReset_ = false;
 };

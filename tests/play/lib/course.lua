@@ -5,7 +5,7 @@ local course = {}
 course.X, course.Y, course.Z = vec(1, 0, 0), vec(0, 1, 0), vec(0, 0, 1)
 
 local walls, feet
-local standing, astray = 0, 0
+local standing = 0
 
 function course.start()
   start("Workshop")
@@ -39,18 +39,26 @@ function course.check_camera()
   assert(eye:distance(find("Globe").position) > 3.5 + CLEARANCE, "the camera is in the globe")
 end
 
---- How many feet stand, and how many of those are drawn away from their footholds.
+--- How many feet stand, how many of those are drawn away from their footholds, and a word on the worst.
 function course.count_feet()
-  local stand, stray = 0, 0
+  -- A hundredth of a unit is a pixel or two at 1080p from the follow camera's closest zoom (8 units away, 40
+  -- to 55 degrees of view), and a tenth of the toe's radius. A leg folded right under its hip can't bend
+  -- tighter and leaves its toe up to 0.004 off; any slide or float that a player could see is more.
+  local TOLERANCE = 0.01
+  local stand, stray, worst = 0, 0, nil
   for _, foot in ipairs(feet) do
     local stands = not foot.leg.IsAnimating
     if stands and foot.stood then
       stand = stand + 1
-      if foot.toe.position:distance(foot.leg.targetLocal.object.position) > 0.05 then stray = stray + 1 end
+      local off = foot.toe.position:distance(foot.leg.targetLocal.object.position)
+      if off > TOLERANCE then
+        stray = stray + 1
+        worst = ("%s is %.3f off its foothold"):format(foot.leg.object.name, off)
+      end
     end
     foot.stood = stands
   end
-  return stand, stray
+  return stand, stray, worst
 end
 
 --- Steers along `direction()` until `done()`. The spider must neither fall nor jam.
@@ -63,8 +71,9 @@ function course.walk(what, direction, done)
   wait_until(function()
     assert(movement.State == "Walking", what .. ": fell off")
     course.check_camera()
-    local stand, stray = course.count_feet()
-    standing, astray = standing + stand, astray + stray
+    local stand, stray, worst = course.count_feet()
+    standing = standing + stand
+    assert(stray == 0, ("%s: %s"):format(what, worst))
     if now() - marked_at >= WINDOW then
       assert(player.position:distance(mark) > 0.3 * speed * WINDOW, what .. ": jammed")
       mark, marked_at = player.position, now()
@@ -98,7 +107,7 @@ end
 --- Floor, wall and ceiling; then round the cube, the slab and the globe; then along the twig.
 function course.tour(sprint, slant)
   local how = (" (%s, %d degrees)"):format(sprint and "sprinting" or "walking", slant)
-  standing, astray = 0, 0
+  standing = 0
   local function lap(what, position, inside)
     begin(position, inside and 90 or -90, sprint)
     course.loop(what .. how, course.Z, slant, inside)
@@ -117,9 +126,7 @@ function course.tour(sprint, slant)
   course.walk("the twig" .. how, function()
     return course.X * math.cos(math.rad(slant)) + course.X:cross(player.up) * math.sin(math.rad(slant))
   end, function() return player.position.x > far_end end)
-
-  -- Whipping round a sharp edge, a hind foot may be out of reach for a few frames.
-  assert(astray < 0.02 * standing, ("%d of %d standing feet slid%s"):format(astray, standing, how))
+  assert(standing > 0, "no foot stood" .. how)
 end
 
 return course
