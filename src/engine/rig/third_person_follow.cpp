@@ -26,7 +26,9 @@ void ThirdPersonFollow::Describe(Type<ThirdPersonFollow>& type) {
       .Field("cameraRadius", &ThirdPersonFollow::cameraRadius)
       .Field("recoveryTime", &ThirdPersonFollow::recoveryTime)
       .Field("openPoint", &ThirdPersonFollow::openPoint)
-      .Field("bodyRadius", &ThirdPersonFollow::bodyRadius);
+      .Field("bodyRadius", &ThirdPersonFollow::bodyRadius)
+      .Field("closeDistance", &ThirdPersonFollow::closeDistance)
+      .Field("riseHeight", &ThirdPersonFollow::riseHeight);
 }
 
 Vec3 SweepCamera(Vec3 from, Vec3 to, float radius, LayerMask obstacles) {
@@ -154,6 +156,68 @@ Vec3 ThirdPersonFollow::WayOut(Vec3 back, float radius) {
   return best;
 }
 
+/// Where the line, the way round and the way out all leave the camera in the body or under water, as when the
+/// body is wedged under a leaf or a rock, the camera stays where it last was clear of both. It moves on with
+/// the body as far as what is around lets it, above water, and looks at the body. Returns the held point.
+Vec3 ThirdPersonFollow::Held(Vec3 eye, float radius, float seconds) {
+  constexpr float kInside = 0.75f;  // Of the body's radius: nearer, the picture would be of the body itself.
+  constexpr float kJump = 5;        // In one update: the body was put somewhere else, so nothing is held.
+  constexpr float kLetGo = 0.01f;
+  const Vec3 body = openPoint->Position();
+  const bool clear =
+      DepthUnder(eye, radius, surfaces) <= 0 && glm::distance(eye, body) >= bodyRadius * kInside;
+  const bool cut = seconds < 0 || glm::distance(body, heldBody_) > kJump;
+  if (cut) hold_ = 0;
+  if (hold_ <= 0 && (clear || cut)) {
+    held_ = eye;
+    heldBody_ = body;
+    return eye;
+  }
+  hold_ = clear ? hold_ * (1 - Damp(recoveryTime, seconds)) : 1;
+  if (hold_ < kLetGo) hold_ = 0;
+  Vec3 to = held_ + body - heldBody_;
+  // Above water, and rising smoothly to well above it, so that the picture is not of the water's skin alone.
+  constexpr float kRiseRate = 4;  // Units/s.
+  const float least = DepthUnder(to, radius, surfaces);
+  const float most = DepthUnder(to, std::max(radius, bodyRadius), surfaces);
+  to.y += std::clamp(held_.y + kRiseRate * std::max(seconds, 0.0f) - to.y, least, most);
+  Vec3 at = SlideCamera(held_, to, radius, obstacles);
+  if (glm::distance(at, body) < bodyRadius)
+    at = SweepCamera(at, body + Normalized(at - body) * bodyRadius, radius, obstacles);
+  held_ = at;
+  heldBody_ = body;
+  return at;
+}
+
+/// Turns the view about its own up and then tilts it down, no more than it takes to bring the body's centre
+/// well inside the picture, and into its lower part. The more `closeness`, the surer.
+Quat ThirdPersonFollow::KeepInPicture(Quat rotation, Vec3 eye, const CameraState& state,
+                                      float closeness) const {
+  constexpr float kShown = 0.6f;   // Of the picture's half height or width from its middle, at most.
+  constexpr float kSure = 0.25f;   // Of `closeness`, from which the body is kept in altogether.
+  constexpr float kSteepest = 88;  // Degrees under level: past straight down the picture would turn over.
+  if (!openPoint || closeness <= 0) return rotation;
+  const float halfHeight = std::tan(glm::radians(state.fieldOfView / 2));
+  const auto degreesAt = [](float share) { return glm::degrees(std::atan(share)); };
+  const float loose = 1 - Clamp01(closeness / kSure);
+  const auto beyond = [&](float angle, float edge) {
+    const float allowed = Lerp(edge, 180.0f, loose);
+    return angle > allowed ? angle - allowed : angle < -allowed ? angle + allowed : 0.0f;
+  };
+  const Vec3 body = openPoint->Position() - eye;
+  Vec3 seen = glm::inverse(rotation) * body;
+  // A body behind the eye is brought in by the tilt alone.
+  if (seen.z > 0) {
+    const float aside = glm::degrees(std::atan2(seen.x, seen.z));
+    rotation = rotation * AngleAxis(beyond(aside, degreesAt(kShown * halfHeight * state.aspect)), kUp);
+    seen = glm::inverse(rotation) * body;
+  }
+  const float below = glm::degrees(std::atan2(-seen.y, seen.z));
+  const float under = glm::degrees(std::asin(std::clamp(-(rotation * kForward).y, -1.0f, 1.0f)));
+  const float tilt = below > 0 ? beyond(below, degreesAt(kShown * halfHeight)) : 0;
+  return rotation * AngleAxis(std::min(tilt, std::max(kSteepest - under, 0.0f)), kRight);
+}
+
 void ThirdPersonFollow::Apply(const VirtualCamera& camera, CameraState& state, float seconds) {
   if (!camera.follow) return;
   constexpr float kLensMargin = 0.05f;
@@ -170,15 +234,47 @@ void ThirdPersonFollow::Apply(const VirtualCamera& camera, CameraState& state, f
   const float depth = openPoint ? bodyRadius - glm::distance(eye, openPoint->Position()) : 0;
   if (depth > 0)
     eye = SweepCamera(eye, Lerp(eye, wayOut(), std::min(2 * depth / bodyRadius, 1.0f)), radius, obstacles);
-  eye = AboveSurfaces(eye, radius, surfaces, obstacles);
+  // Pressed close by what is behind, it rises over the body to look down on it. Not by the ground under a
+  // camera that looks up: there the player means to see the sky.
+  float closeness = 0;
+  if (openPoint && closeDistance > 0) {
+    closeness = Clamp01(1 - distance_ / closeDistance) * Clamp01(1 + 2 * glm::dot(back, kUp));
+    if (closeness > 0) {
+      eye = SweepCamera(eye, eye + kUp * riseHeight * closeness, radius, obstacles);
+      // Nor ahead of the body, from where it would have to look back at it: it backs up over it.
+      constexpr float kSure = 4;  // Times `closeness`, up to all of the way.
+      const Vec3 ahead = Normalized(ProjectOnPlane(-back, kUp));
+      const float past = glm::dot(eye - openPoint->Position(), ahead);
+      if (past > 0)
+        eye = SweepCamera(eye, eye - ahead * past * Clamp01(closeness * kSure), radius, obstacles);
+    }
+  }
+  // A body that has gone under water is lost, and is about to be put back ashore: the camera keeps well
+  // above the water and looks down at it as it sinks.
+  constexpr float kSunk = 1;  // How far under water the body has to be for that altogether.
+  const float sunk = openPoint ? Clamp01(DepthUnder(openPoint->Position(), 0, surfaces) / kSunk) : 0;
+  eye = AboveSurfaces(eye, Lerp(radius, std::max(radius, bodyRadius), sunk), surfaces, obstacles);
   // A ceiling over the water, such as a rock that the body is under, may hold the camera down; from the way
   // out it may have room to rise.
   if (openPoint && DepthUnder(eye, radius, surfaces) > 0) {
     const Vec3 risen = AboveSurfaces(wayOut(), radius, surfaces, obstacles);
     if (DepthUnder(risen, radius, surfaces) <= 0) eye = risen;
   }
+  Quat rotation = camera.follow->Rotation();
+  if (openPoint) {
+    const Vec3 held = Held(eye, radius, seconds);
+    if (hold_ > 0) {
+      eye = Lerp(eye, held, hold_);
+      const Quat looking = LookRotation(openPoint->Position() - eye, rotation * kUp);
+      rotation = Slerp(rotation, looking, hold_);
+    }
+    if (sunk > 0) rotation = Slerp(rotation, LookRotation(openPoint->Position() - eye, rotation * kUp), sunk);
+  }
   state.position = eye;
-  state.rotation = camera.follow->Rotation();
+  // It tilts only a view that looks down at least as far as the follow camera does at rest: a player who
+  // looks nearer level, or up, is aiming, and sees where they aim.
+  constexpr float kAiming = 0.17f, kAtRest = 0.22f;  // Sines of 10 and 12.7 degrees under level.
+  state.rotation = KeepInPicture(rotation, eye, state, closeness * InverseLerp(kAiming, kAtRest, back.y));
 }
 
 }  // namespace Engine
