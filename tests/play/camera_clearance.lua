@@ -81,7 +81,7 @@ local face = find("WestWall").position.x + 3.5 / 2
 for _, pitch in ipairs { -0.25, -0.6 } do
   steer.place(gate + vec(0, 0.5, 0), 90)
   steer.look_along(vec(1, pitch, 0), 0.5)
-  for _, gap in ipairs { 2.5, 1.5, 0.6 } do
+  for _, gap in ipairs { 2.5, 2, 1.5 } do
     steer.place(vec(face + gap, gate.y + 0.5, gate.z), 90)
     local what = ("%.1f from the wall, looking %.2f down"):format(gap, -pitch)
     local shows = shows_spider(what)

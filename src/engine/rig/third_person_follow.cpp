@@ -8,6 +8,12 @@
 namespace Engine {
 namespace {
 
+constexpr float kShown =
+    0.6f;  // Of the picture's half height below its middle: where a body is kept, at most.
+// Degrees under level that a view is tilted to at most: steeper, the spider's controls would take it for a
+// view that faces the surface the spider is on.
+constexpr float kSteepest = 55;
+
 /// The share of the way that is covered now, when 99% of it takes `time`.
 float Damp(float time, float seconds) {
   return time <= 0 || seconds < 0 ? 1 : 1 - std::exp(-4.6f * seconds / time);
@@ -158,7 +164,7 @@ Vec3 ThirdPersonFollow::WayOut(Vec3 back, float radius) {
 
 /// Where the line, the way round and the way out all leave the camera in the body or under water, as when the
 /// body is wedged under a leaf or a rock, the camera stays where it last was clear of both. It moves on with
-/// the body as far as what is around lets it, above water, and looks at the body. Returns the held point.
+/// the body as far as what is around lets it, above water. Returns the held point.
 Vec3 ThirdPersonFollow::Held(Vec3 eye, float radius, float seconds) {
   constexpr float kInside = 0.75f;  // Of the body's radius: nearer, the picture would be of the body itself.
   constexpr float kJump = 5;        // In one update: the body was put somewhere else, so nothing is held.
@@ -189,33 +195,20 @@ Vec3 ThirdPersonFollow::Held(Vec3 eye, float radius, float seconds) {
   return at;
 }
 
-/// Turns the view about its own up and then tilts it down, no more than it takes to bring the body's centre
-/// well inside the picture, and into its lower part. The more `closeness`, the surer.
-Quat ThirdPersonFollow::KeepInPicture(Quat rotation, Vec3 eye, const CameraState& state,
-                                      float closeness) const {
-  constexpr float kShown = 0.6f;   // Of the picture's half height or width from its middle, at most.
-  constexpr float kSure = 0.25f;   // Of `closeness`, from which the body is kept in altogether.
-  constexpr float kSteepest = 88;  // Degrees under level: past straight down the picture would turn over.
+/// Tilts the view down about its own right, no more than it takes to bring the body's centre into the lower
+/// part of the picture. The more `closeness`, the surer. It does not turn the view aside: the spider's way
+/// is reckoned from the view's heading, which a turn would swing under the player's stick.
+Quat ThirdPersonFollow::KeepInPicture(Quat rotation, Vec3 eye, const CameraState& state, float closeness,
+                                      float steepest) const {
+  constexpr float kSure = 0.25f;  // Of `closeness`, from which the body is kept in altogether.
   if (!openPoint || closeness <= 0) return rotation;
-  const float halfHeight = std::tan(glm::radians(state.fieldOfView / 2));
-  const auto degreesAt = [](float share) { return glm::degrees(std::atan(share)); };
-  const float loose = 1 - Clamp01(closeness / kSure);
-  const auto beyond = [&](float angle, float edge) {
-    const float allowed = Lerp(edge, 180.0f, loose);
-    return angle > allowed ? angle - allowed : angle < -allowed ? angle + allowed : 0.0f;
-  };
-  const Vec3 body = openPoint->Position() - eye;
-  Vec3 seen = glm::inverse(rotation) * body;
-  // A body behind the eye is brought in by the tilt alone.
-  if (seen.z > 0) {
-    const float aside = glm::degrees(std::atan2(seen.x, seen.z));
-    rotation = rotation * AngleAxis(beyond(aside, degreesAt(kShown * halfHeight * state.aspect)), kUp);
-    seen = glm::inverse(rotation) * body;
-  }
+  const Vec3 seen = glm::inverse(rotation) * (openPoint->Position() - eye);
   const float below = glm::degrees(std::atan2(-seen.y, seen.z));
+  const float edge = glm::degrees(std::atan(kShown * std::tan(glm::radians(state.fieldOfView / 2))));
+  const float allowed = Lerp(edge, 180.0f, 1 - Clamp01(closeness / kSure));
   const float under = glm::degrees(std::asin(std::clamp(-(rotation * kForward).y, -1.0f, 1.0f)));
-  const float tilt = below > 0 ? beyond(below, degreesAt(kShown * halfHeight)) : 0;
-  return rotation * AngleAxis(std::min(tilt, std::max(kSteepest - under, 0.0f)), kRight);
+  const float tilt = std::min(below - allowed, steepest - under);
+  return tilt > 0 ? rotation * AngleAxis(tilt, kRight) : rotation;
 }
 
 void ThirdPersonFollow::Apply(const VirtualCamera& camera, CameraState& state, float seconds) {
@@ -234,25 +227,34 @@ void ThirdPersonFollow::Apply(const VirtualCamera& camera, CameraState& state, f
   const float depth = openPoint ? bodyRadius - glm::distance(eye, openPoint->Position()) : 0;
   if (depth > 0)
     eye = SweepCamera(eye, Lerp(eye, wayOut(), std::min(2 * depth / bodyRadius, 1.0f)), radius, obstacles);
-  // Pressed close by what is behind, it rises over the body to look down on it. Not by the ground under a
-  // camera that looks up: there the player means to see the sky.
+  // Pressed close by what is behind, it rises over the body to look down on it: when it looks down at least
+  // as far as the follow camera does at rest. A player who looks nearer level, or up, is aiming, and sees
+  // where they aim from where they were.
+  constexpr float kAiming = 0.17f, kAtRest = 0.22f;  // Sines of 10 and 12.7 degrees under level.
   float closeness = 0;
   if (openPoint && closeDistance > 0) {
-    closeness = Clamp01(1 - distance_ / closeDistance) * Clamp01(1 + 2 * glm::dot(back, kUp));
+    closeness = Clamp01(1 - distance_ / closeDistance) * InverseLerp(kAiming, kAtRest, back.y);
     if (closeness > 0) {
-      eye = SweepCamera(eye, eye + kUp * riseHeight * closeness, radius, obstacles);
-      // Nor ahead of the body, from where it would have to look back at it: it backs up over it.
+      // Not ahead of the body, from where it would have to look back at it: it backs up over it.
       constexpr float kSure = 4;  // Times `closeness`, up to all of the way.
+      const Vec3 body = openPoint->Position();
       const Vec3 ahead = Normalized(ProjectOnPlane(-back, kUp));
-      const float past = glm::dot(eye - openPoint->Position(), ahead);
+      const float past = glm::dot(eye - body, ahead);
       if (past > 0)
         eye = SweepCamera(eye, eye - ahead * past * Clamp01(closeness * kSure), radius, obstacles);
+      // No higher than a view tilted as far as it may still shows the body from.
+      const float reach =
+          glm::radians(kSteepest) + std::atan(kShown * std::tan(glm::radians(state.fieldOfView / 2)));
+      const float highest = std::max(glm::dot(body - eye, ahead), 0.0f) * std::tan(std::min(reach, 1.5f));
+      const float rise = std::clamp(highest - (eye.y - body.y), 0.0f, riseHeight * closeness);
+      eye = SweepCamera(eye, eye + kUp * rise, radius, obstacles);
     }
   }
-  // A body that has gone under water is lost, and is about to be put back ashore: the camera keeps well
-  // above the water and looks down at it as it sinks.
-  constexpr float kSunk = 1;  // How far under water the body has to be for that altogether.
-  const float sunk = openPoint ? Clamp01(DepthUnder(openPoint->Position(), 0, surfaces) / kSunk) : 0;
+  // A body that has gone deep under water is lost, and is about to be put back ashore: the camera keeps well
+  // above the water and looks down at it as it sinks. One that wades through the shallows is not.
+  constexpr float kWading = 1, kSunk = 2;  // How far under water the body is.
+  const float sunk =
+      openPoint ? InverseLerp(kWading, kSunk, DepthUnder(openPoint->Position(), 0, surfaces)) : 0;
   eye = AboveSurfaces(eye, Lerp(radius, std::max(radius, bodyRadius), sunk), surfaces, obstacles);
   // A ceiling over the water, such as a rock that the body is under, may hold the camera down; from the way
   // out it may have room to rise.
@@ -260,21 +262,15 @@ void ThirdPersonFollow::Apply(const VirtualCamera& camera, CameraState& state, f
     const Vec3 risen = AboveSurfaces(wayOut(), radius, surfaces, obstacles);
     if (DepthUnder(risen, radius, surfaces) <= 0) eye = risen;
   }
-  Quat rotation = camera.follow->Rotation();
   if (openPoint) {
     const Vec3 held = Held(eye, radius, seconds);
-    if (hold_ > 0) {
-      eye = Lerp(eye, held, hold_);
-      const Quat looking = LookRotation(openPoint->Position() - eye, rotation * kUp);
-      rotation = Slerp(rotation, looking, hold_);
-    }
-    if (sunk > 0) rotation = Slerp(rotation, LookRotation(openPoint->Position() - eye, rotation * kUp), sunk);
+    if (hold_ > 0) eye = Lerp(eye, held, hold_);
   }
   state.position = eye;
-  // It tilts only a view that looks down at least as far as the follow camera does at rest: a player who
-  // looks nearer level, or up, is aiming, and sees where they aim.
-  constexpr float kAiming = 0.17f, kAtRest = 0.22f;  // Sines of 10 and 12.7 degrees under level.
-  state.rotation = KeepInPicture(rotation, eye, state, closeness * InverseLerp(kAiming, kAtRest, back.y));
+  // A sunk body is past steering, and may be looked straight down on.
+  constexpr float kStraightDown = 88;  // Degrees: past straight down the picture would turn over.
+  state.rotation = KeepInPicture(camera.follow->Rotation(), eye, state, std::max(closeness, sunk),
+                                 Lerp(kSteepest, kStraightDown, sunk));
 }
 
 }  // namespace Engine
