@@ -8,11 +8,11 @@
 namespace Engine {
 namespace {
 
-constexpr float kShown =
-    0.6f;  // Of the picture's half height below its middle: where a body is kept, at most.
-// Degrees under level that a view is tilted to at most: steeper, the spider's controls would take it for a
-// view that faces the surface the spider is on.
-constexpr float kSteepest = 55;
+// Of the picture's half height below its middle: where a body is kept, at most.
+constexpr float kShown = 0.6f;
+// The least cosine between the up of a tilted view and the body's up: less, and the spider's controls would
+// take the view for one that faces the surface the spider is on (they do below 0.5).
+constexpr float kUpright = 0.55f;
 
 /// The share of the way that is covered now, when 99% of it takes `time`.
 float Damp(float time, float seconds) {
@@ -196,18 +196,30 @@ Vec3 ThirdPersonFollow::Held(Vec3 eye, float radius, float seconds) {
 }
 
 /// Tilts the view down about its own right, no more than it takes to bring the body's centre into the lower
-/// part of the picture. The more `closeness`, the surer. It does not turn the view aside: the spider's way
-/// is reckoned from the view's heading, which a turn would swing under the player's stick.
+/// part of the picture. The more `closeness`, the surer. A view that the spider is `steered` by tilts no
+/// further than its controls still read it as one that looks along the spider's surface. It does not turn the
+/// view aside: the spider's way is reckoned from the view's heading, which a turn would swing under the
+/// stick.
 Quat ThirdPersonFollow::KeepInPicture(Quat rotation, Vec3 eye, const CameraState& state, float closeness,
-                                      float steepest) const {
-  constexpr float kSure = 0.25f;  // Of `closeness`, from which the body is kept in altogether.
+                                      bool steered) const {
+  constexpr float kSure = 0.25f;       // Of `closeness`, from which the body is kept in altogether.
+  constexpr float kStraightDown = 88;  // Degrees under level: past straight down the picture would turn over.
   if (!openPoint || closeness <= 0) return rotation;
   const Vec3 seen = glm::inverse(rotation) * (openPoint->Position() - eye);
   const float below = glm::degrees(std::atan2(-seen.y, seen.z));
   const float edge = glm::degrees(std::atan(kShown * std::tan(glm::radians(state.fieldOfView / 2))));
   const float allowed = Lerp(edge, 180.0f, 1 - Clamp01(closeness / kSure));
-  const float under = glm::degrees(std::asin(std::clamp(-(rotation * kForward).y, -1.0f, 1.0f)));
-  const float tilt = std::min(below - allowed, steepest - under);
+  const Vec3 up = rotation * kUp, forward = rotation * kForward;
+  float most = kStraightDown - glm::degrees(std::asin(std::clamp(-forward.y, -1.0f, 1.0f)));
+  if (steered) {
+    // Tilted by t, the view's up is up cos t + forward sin t.
+    const float along = glm::dot(up, openPoint->Up()), toward = glm::dot(forward, openPoint->Up());
+    const float reach = std::sqrt(along * along + toward * toward);
+    most = std::min(most, reach > kUpright
+                              ? glm::degrees(std::atan2(toward, along) + std::acos(kUpright / reach))
+                              : 0.0f);
+  }
+  const float tilt = std::min(below - allowed, most);
   return tilt > 0 ? rotation * AngleAxis(tilt, kRight) : rotation;
 }
 
@@ -230,7 +242,7 @@ void ThirdPersonFollow::Apply(const VirtualCamera& camera, CameraState& state, f
   // Pressed close by what is behind, it rises over the body to look down on it: when it looks down at least
   // as far as the follow camera does at rest. A player who looks nearer level, or up, is aiming, and sees
   // where they aim from where they were.
-  constexpr float kAiming = 0.17f, kAtRest = 0.22f;  // Sines of 10 and 12.7 degrees under level.
+  constexpr float kAiming = 0.2f, kAtRest = 0.235f;  // Sines of 11.5 and 13.6 degrees under level.
   float closeness = 0;
   if (openPoint && closeDistance > 0) {
     closeness = Clamp01(1 - distance_ / closeDistance) * InverseLerp(kAiming, kAtRest, back.y);
@@ -244,7 +256,7 @@ void ThirdPersonFollow::Apply(const VirtualCamera& camera, CameraState& state, f
         eye = SweepCamera(eye, eye - ahead * past * Clamp01(closeness * kSure), radius, obstacles);
       // No higher than a view tilted as far as it may still shows the body from.
       const float reach =
-          glm::radians(kSteepest) + std::atan(kShown * std::tan(glm::radians(state.fieldOfView / 2)));
+          std::acos(kUpright) + std::atan(kShown * std::tan(glm::radians(state.fieldOfView / 2)));
       const float highest = std::max(glm::dot(body - eye, ahead), 0.0f) * std::tan(std::min(reach, 1.5f));
       const float rise = std::clamp(highest - (eye.y - body.y), 0.0f, riseHeight * closeness);
       eye = SweepCamera(eye, eye + kUp * rise, radius, obstacles);
@@ -268,9 +280,7 @@ void ThirdPersonFollow::Apply(const VirtualCamera& camera, CameraState& state, f
   }
   state.position = eye;
   // A sunk body is past steering, and may be looked straight down on.
-  constexpr float kStraightDown = 88;  // Degrees: past straight down the picture would turn over.
-  state.rotation = KeepInPicture(camera.follow->Rotation(), eye, state, std::max(closeness, sunk),
-                                 Lerp(kSteepest, kStraightDown, sunk));
+  state.rotation = KeepInPicture(camera.follow->Rotation(), eye, state, std::max(closeness, sunk), sunk <= 0);
 }
 
 }  // namespace Engine
