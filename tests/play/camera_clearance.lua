@@ -22,6 +22,21 @@ local function watch(what, seconds, check)
   end
 end
 
+--- The body's centre is well inside the picture.
+local function shows_spider(what)
+  local camera, body = steer.camera(), find "Player/Root"
+  return function(eye, frame)
+    local to, forward, up = body.position - eye, camera.forward, camera.up
+    local depth = to:dot(forward)
+    local half_height = math.tan(math.rad(camera.Camera.fieldOfView / 2))
+    local size = screen_size()
+    local x = depth > 0 and to:dot(up:cross(forward)) / (depth * half_height * size.x / size.y) or math.huge
+    local y = depth > 0 and to:dot(up) / (depth * half_height) or math.huge
+    assert(math.max(math.abs(x), math.abs(y)) < 0.9,
+      ("%s, frame %d: the spider is at (%.2f, %.2f) of the picture"):format(what, frame, x, y))
+  end
+end
+
 -- In the workshop's gateway, on the floor with its back to a wall, and on the wall, the camera turns all round.
 start "Workshop"
 wait(0.5)
@@ -60,6 +75,31 @@ for _, place in ipairs {
   wait(1)
   turn_round(place[1])
 end
+-- Backed up to the wall and looking away from it, there is no room behind: the camera rises over the spider
+-- and looks down on it. With the look at rest and further down; it is set in the open, away from the wall.
+local face = find("WestWall").position.x + 3.5 / 2
+for _, pitch in ipairs { -0.25, -0.6 } do
+  steer.place(gate + vec(0, 0.5, 0), 90)
+  steer.look_along(vec(1, pitch, 0), 0.5)
+  for _, gap in ipairs { 2.5, 2, 1.5 } do
+    steer.place(vec(face + gap, gate.y + 0.5, gate.z), 90)
+    local what = ("%.1f from the wall, looking %.2f down"):format(gap, -pitch)
+    local shows = shows_spider(what)
+    watch(what, 1, function(eye, frame) in_the_open(eye, frame) shows(eye, frame) end)
+  end
+end
+
+-- Over the hill beyond the lawn a flower's leaves hang low over the way: the camera stays out of the body.
+steer.place(vec(-80, 0, -62), -90)
+steer.look_along(vec(0, -0.25, 1), 0.5)
+steer.use "keyboard"
+watch("under the flower", 12, function()
+  steer.toward(vec(-1, 0, 0))
+  return steer.player().position.x < -128
+end)
+steer.release()
+steer.use "gamepad"
+
 -- With the widest zoom the picture's corners reach further from the eye.
 for _ = 1, 3 do pad("rightstick", 1) wait(0.1) pad("rightstick", 0) wait(0.1) end
 wait(1.5)
@@ -75,6 +115,27 @@ local player, sea = steer.player(), find("Sun").Environment.seaLevel
 local function above_water(eye, frame)
   assert(eye.y > sea + 0.25, ("frame %d: the camera is %.2f above the sea"):format(frame, eye.y - sea))
 end
+local home, facing = player.position, player.forward
+-- From the broken pier back over the clam rock, and down its far side into the sea under its overhang: the
+-- camera stays above the water and looks down at the spider as it sinks.
+local landward, deepest = -beach.ahead "Broken Pier", math.huge
+steer.place(beach.at("Broken Pier", -3.5, 9.5, 25), math.deg(math.atan(landward.x, landward.z)))
+local shows = shows_spider "sinking"
+watch("off the far side of the rock", 15, function(eye, frame)
+  above_water(eye, frame)
+  local depth = sea - find("Player/Root").position.y
+  deepest = math.min(deepest, sea - depth)
+  if depth > 3 then shows(eye, frame) end
+  -- Down the rock's faces, as the surface leads.
+  local up = player.up
+  steer.head(up.y < 0.6 and landward + vec(0, up:dot(landward) < 0 and 1 or -1, 0) or landward)
+  return beach.state() == "Respawn"
+end)
+assert(beach.state() == "Respawn" and deepest < sea - 5, "the spider did not sink under the rock")
+steer.release()
+wait_until(function() return beach.state() == "Running" end, 5, "the respawn")
+steer.place(home, math.deg(math.atan(facing.x, facing.z)))
+
 local seaward = vec(0, 1, 0):cross(beach.ahead "Castle")
 wait_until(function()
   steer.head(seaward)

@@ -49,6 +49,7 @@ return prefab(function(o)
       VirtualCamera { follow = ref "CameraPivot", fieldOfView = 55 },
       ThirdPersonFollow {
         obstacles = SOLID, surfaces = "WaterSurface", openPoint = ref "Player/Root", bodyRadius = 2, cameraRadius = 0.35,
+        closeDistance = 3.5, riseHeight = 2.5,
       },
       CameraNoise { obstacles = merge(SOLID, { "WaterSurface" }) },
       CameraZoom { virtualCamera = ref ".", minZoom = 8, maxZoom = 20, zoomSpeed = 1, mobileSmoothness = 90, mobileMaxZoom = 17 },

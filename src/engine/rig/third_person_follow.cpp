@@ -8,6 +8,12 @@
 namespace Engine {
 namespace {
 
+// Of the picture's half height below its middle: where a body is kept, at most.
+constexpr float kShown = 0.6f;
+// The least cosine between the up of a tilted view and the body's up: less, and the spider's controls would
+// take the view for one that faces the surface the spider is on (they do below 0.5).
+constexpr float kUpright = 0.55f;
+
 /// The share of the way that is covered now, when 99% of it takes `time`.
 float Damp(float time, float seconds) {
   return time <= 0 || seconds < 0 ? 1 : 1 - std::exp(-4.6f * seconds / time);
@@ -26,7 +32,9 @@ void ThirdPersonFollow::Describe(Type<ThirdPersonFollow>& type) {
       .Field("cameraRadius", &ThirdPersonFollow::cameraRadius)
       .Field("recoveryTime", &ThirdPersonFollow::recoveryTime)
       .Field("openPoint", &ThirdPersonFollow::openPoint)
-      .Field("bodyRadius", &ThirdPersonFollow::bodyRadius);
+      .Field("bodyRadius", &ThirdPersonFollow::bodyRadius)
+      .Field("closeDistance", &ThirdPersonFollow::closeDistance)
+      .Field("riseHeight", &ThirdPersonFollow::riseHeight);
 }
 
 Vec3 SweepCamera(Vec3 from, Vec3 to, float radius, LayerMask obstacles) {
@@ -154,6 +162,67 @@ Vec3 ThirdPersonFollow::WayOut(Vec3 back, float radius) {
   return best;
 }
 
+/// Where the line, the way round and the way out all leave the camera in the body or under water, as when the
+/// body is wedged under a leaf or a rock, the camera stays where it last was clear of both. It moves on with
+/// the body as far as what is around lets it, above water. Returns the held point.
+Vec3 ThirdPersonFollow::Held(Vec3 eye, float radius, float seconds) {
+  constexpr float kInside = 0.75f;  // Of the body's radius: nearer, the picture would be of the body itself.
+  constexpr float kJump = 5;        // In one update: the body was put somewhere else, so nothing is held.
+  constexpr float kLetGo = 0.01f;
+  const Vec3 body = openPoint->Position();
+  const bool clear =
+      DepthUnder(eye, radius, surfaces) <= 0 && glm::distance(eye, body) >= bodyRadius * kInside;
+  const bool cut = seconds < 0 || glm::distance(body, heldBody_) > kJump;
+  if (cut) hold_ = 0;
+  if (hold_ <= 0 && (clear || cut)) {
+    held_ = eye;
+    heldBody_ = body;
+    return eye;
+  }
+  hold_ = clear ? hold_ * (1 - Damp(recoveryTime, seconds)) : 1;
+  if (hold_ < kLetGo) hold_ = 0;
+  Vec3 to = held_ + body - heldBody_;
+  // Above water, and rising smoothly to well above it, so that the picture is not of the water's skin alone.
+  constexpr float kRiseRate = 4;  // Units/s.
+  const float least = DepthUnder(to, radius, surfaces);
+  const float most = DepthUnder(to, std::max(radius, bodyRadius), surfaces);
+  to.y += std::clamp(held_.y + kRiseRate * std::max(seconds, 0.0f) - to.y, least, most);
+  Vec3 at = SlideCamera(held_, to, radius, obstacles);
+  if (glm::distance(at, body) < bodyRadius)
+    at = SweepCamera(at, body + Normalized(at - body) * bodyRadius, radius, obstacles);
+  held_ = at;
+  heldBody_ = body;
+  return at;
+}
+
+/// Tilts the view down about its own right, no more than it takes to bring the body's centre into the lower
+/// part of the picture. The more `closeness`, the surer. A view that the spider is `steered` by tilts no
+/// further than its controls still read it as one that looks along the spider's surface. It does not turn the
+/// view aside: the spider's way is reckoned from the view's heading, which a turn would swing under the
+/// stick.
+Quat ThirdPersonFollow::KeepInPicture(Quat rotation, Vec3 eye, const CameraState& state, float closeness,
+                                      bool steered) const {
+  constexpr float kSure = 0.25f;       // Of `closeness`, from which the body is kept in altogether.
+  constexpr float kStraightDown = 88;  // Degrees under level: past straight down the picture would turn over.
+  if (!openPoint || closeness <= 0) return rotation;
+  const Vec3 seen = glm::inverse(rotation) * (openPoint->Position() - eye);
+  const float below = glm::degrees(std::atan2(-seen.y, seen.z));
+  const float edge = glm::degrees(std::atan(kShown * std::tan(glm::radians(state.fieldOfView / 2))));
+  const float allowed = Lerp(edge, 180.0f, 1 - Clamp01(closeness / kSure));
+  const Vec3 up = rotation * kUp, forward = rotation * kForward;
+  float most = kStraightDown - glm::degrees(std::asin(std::clamp(-forward.y, -1.0f, 1.0f)));
+  if (steered) {
+    // Tilted by t, the view's up is up cos t + forward sin t.
+    const float along = glm::dot(up, openPoint->Up()), toward = glm::dot(forward, openPoint->Up());
+    const float reach = std::sqrt(along * along + toward * toward);
+    most = std::min(most, reach > kUpright
+                              ? glm::degrees(std::atan2(toward, along) + std::acos(kUpright / reach))
+                              : 0.0f);
+  }
+  const float tilt = std::min(below - allowed, most);
+  return tilt > 0 ? rotation * AngleAxis(tilt, kRight) : rotation;
+}
+
 void ThirdPersonFollow::Apply(const VirtualCamera& camera, CameraState& state, float seconds) {
   if (!camera.follow) return;
   constexpr float kLensMargin = 0.05f;
@@ -170,15 +239,48 @@ void ThirdPersonFollow::Apply(const VirtualCamera& camera, CameraState& state, f
   const float depth = openPoint ? bodyRadius - glm::distance(eye, openPoint->Position()) : 0;
   if (depth > 0)
     eye = SweepCamera(eye, Lerp(eye, wayOut(), std::min(2 * depth / bodyRadius, 1.0f)), radius, obstacles);
-  eye = AboveSurfaces(eye, radius, surfaces, obstacles);
+  // Pressed close by what is behind, it rises over the body to look down on it: when it looks down at least
+  // as far as the follow camera does at rest. A player who looks nearer level, or up, is aiming, and sees
+  // where they aim from where they were.
+  constexpr float kAiming = 0.2f, kAtRest = 0.235f;  // Sines of 11.5 and 13.6 degrees under level.
+  float closeness = 0;
+  if (openPoint && closeDistance > 0) {
+    closeness = Clamp01(1 - distance_ / closeDistance) * InverseLerp(kAiming, kAtRest, back.y);
+    if (closeness > 0) {
+      // Not ahead of the body, from where it would have to look back at it: it backs up over it.
+      constexpr float kSure = 4;  // Times `closeness`, up to all of the way.
+      const Vec3 body = openPoint->Position();
+      const Vec3 ahead = Normalized(ProjectOnPlane(-back, kUp));
+      const float past = glm::dot(eye - body, ahead);
+      if (past > 0)
+        eye = SweepCamera(eye, eye - ahead * past * Clamp01(closeness * kSure), radius, obstacles);
+      // No higher than a view tilted as far as it may still shows the body from.
+      const float reach =
+          std::acos(kUpright) + std::atan(kShown * std::tan(glm::radians(state.fieldOfView / 2)));
+      const float highest = std::max(glm::dot(body - eye, ahead), 0.0f) * std::tan(std::min(reach, 1.5f));
+      const float rise = std::clamp(highest - (eye.y - body.y), 0.0f, riseHeight * closeness);
+      eye = SweepCamera(eye, eye + kUp * rise, radius, obstacles);
+    }
+  }
+  // A body that has gone deep under water is lost, and is about to be put back ashore: the camera keeps well
+  // above the water and looks down at it as it sinks. One that wades through the shallows is not.
+  constexpr float kWading = 1, kSunk = 2;  // How far under water the body is.
+  const float sunk =
+      openPoint ? InverseLerp(kWading, kSunk, DepthUnder(openPoint->Position(), 0, surfaces)) : 0;
+  eye = AboveSurfaces(eye, Lerp(radius, std::max(radius, bodyRadius), sunk), surfaces, obstacles);
   // A ceiling over the water, such as a rock that the body is under, may hold the camera down; from the way
   // out it may have room to rise.
   if (openPoint && DepthUnder(eye, radius, surfaces) > 0) {
     const Vec3 risen = AboveSurfaces(wayOut(), radius, surfaces, obstacles);
     if (DepthUnder(risen, radius, surfaces) <= 0) eye = risen;
   }
+  if (openPoint) {
+    const Vec3 held = Held(eye, radius, seconds);
+    if (hold_ > 0) eye = Lerp(eye, held, hold_);
+  }
   state.position = eye;
-  state.rotation = camera.follow->Rotation();
+  // A sunk body is past steering, and may be looked straight down on.
+  state.rotation = KeepInPicture(camera.follow->Rotation(), eye, state, std::max(closeness, sunk), sunk <= 0);
 }
 
 }  // namespace Engine

@@ -25,16 +25,27 @@ class ThirdPersonFollow : public CameraStage {
   Ref<Transform> openPoint;
   /// Around that point. Where the camera's line runs through it, the camera goes round it, off its line.
   float bodyRadius = 0;
+  /// With less room than this behind the followed point, a camera that looks down as it does at rest rises
+  /// and tilts further down, so that the body stays in the picture; 0 for never.
+  float closeDistance = 0;
+  float riseHeight = 2;  ///< How far it rises with no room behind at all.
 
  private:
   Vec3 Pivot(const Transform& followed, float radius, float seconds);
   Vec3 AroundBody(Vec3 pivot, Vec3 back, Vec3 eye, float radius, float seconds);
   Vec3 WayOut(Vec3 back, float radius);
+  Vec3 Held(Vec3 eye, float radius, float seconds);
+  Quat KeepInPicture(Quat rotation, Vec3 eye, const CameraState& state, float closeness, bool steered) const;
 
   Vec3 damped_{0};
   float distance_ = 0;
   Vec3 aside_{0};  ///< Across the camera's line, the way it went round the body.
   int way_ = 0;    ///< The way out from the body that it took last, of eight round the open point's up.
+  /// Where no way keeps the camera out of the body and above water, it holds where it last was clear of
+  /// both, carried along with the body. 1 while held, easing to 0 after.
+  float hold_ = 0;
+  Vec3 held_{0};
+  Vec3 heldBody_{0};  ///< Where the body was when the camera was at `held_`.
 };
 
 /// How far a camera's ball can go from one point toward another.
