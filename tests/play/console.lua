@@ -15,6 +15,14 @@ run "set_coins 3"
 run "add_coins 5"
 run "add_coins 5x"
 assert(find("CoinsText").Text.text == "8")
+-- A quick hand types a whole line within one frame, the return key too.
+for letter in ("set_coins 4"):gmatch "." do text(letter) end
+key("Return", true)
+wait()
+key("Return", false)
+wait()
+assert(game.coins == 4, "the line ran short")
+expect("Debugging", true)
 run "set_coins -1"
 assert(game.coins == -1)
 expect("Debugging", true)

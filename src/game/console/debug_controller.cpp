@@ -1,5 +1,7 @@
 #include "game/console/debug_controller.h"
 
+#include <utility>
+
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/localization.h"
 #include "engine/rig/virtual_camera.h"
@@ -160,11 +162,10 @@ void DebugController::OnCloseDebug() {
   showConsole_ = false;
 }
 
+// The field takes this frame's letters only when the GUI runs, after the input actions; so the line runs
+// there, or a letter typed in the same frame as the return key would be left out of it.
 void DebugController::OnReturn() {
-  if (!IsOpen()) return;
-  Game().CloseControls();
-  HandleInput();
-  input_.clear();
+  if (IsOpen()) returnPending_ = true;
 }
 
 void DebugController::HandleInput() {
@@ -179,13 +180,21 @@ void DebugController::Cancel() {
 }
 
 void DebugController::OnGui() {
-  if (!IsOpen()) return;
+  if (!IsOpen()) {
+    returnPending_ = false;
+    return;
+  }
   if (showHelp_) DrawHelp();
   const float y = showHelp_ ? heightHelpBox : 0, width = ScreenSize().x;
   Gui& gui = Gui::Get();
   gui.Box({0, y, width, 30});
   gui.TextField("console", {10, y + 5, width - 20, 20}, input_);
   gui.FocusControl("console");
+  if (std::exchange(returnPending_, false)) {
+    Game().CloseControls();
+    HandleInput();
+    input_.clear();
+  }
 }
 
 void DebugController::DrawHelp() {

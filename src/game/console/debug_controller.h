@@ -14,7 +14,7 @@ class DebugController : public Singleton<DebugController> {
   /// Only from `Running` and `FreeLook`.
   void OnOpenDebug();
   void OnCloseDebug();
-  /// Runs the line and clears it.
+  /// Runs the line and clears it, in this frame once the field has taken its letters.
   void OnReturn();
   void HandleInput();
   /// Closes it and clears the line.
@@ -37,6 +37,7 @@ class DebugController : public Singleton<DebugController> {
   std::string input_;
   bool showConsole_ = false;
   bool showHelp_ = false;
+  bool returnPending_ = false;  ///< The return key came in this frame.
   Vec2 scroll_{0};
   DebugCommands commandList_;
 };
