@@ -157,9 +157,13 @@ function spider.parts(options)
       jumpSound = ref "JumpSound", jumpNotPossibleSound = ref "JumpNotPossibleSound", landingSound = ref "LandingSound",
       waterSplashSound = ref "WaterSplashSound", waitForMeSound = ref "WaitForMeSound",
     }, options.movement)),
+    -- A foot lands stepDistance ahead, less what the body covers in the step: about 0.5 at a walk, and 0.5
+    -- to 0.8 at a sprint, which takes half the time at 1.6 times the speed and spans only two or three
+    -- physics steps. Both must stay within newTargetDistance of the leg's centre (0.82 ahead of it, 0.58
+    -- beside it), or the foot is due again the moment it lands.
     MasterLegController {
       bodyMovement = ref ".",
-      stepTime = 0.09, stepHeight = 0.42, stepDistance = 1.2, newTargetDistance = 0.9, tipHeight = 0.08,
+      stepTime = 0.09, stepHeight = 0.42, stepDistance = 1.15, newTargetDistance = 1, tipHeight = 0.08,
       rayCastOriginUpOffset = 1.8, rayCastLength = 0.7 + 1.8 / math.min(size, 1), sphereCastRadius = 2.1,
     },
 

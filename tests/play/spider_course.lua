@@ -5,6 +5,8 @@ course.start()
 for _, sprint in ipairs { false, true } do
   course.tour(sprint, 0)
   course.tour(sprint, 15)
+  course.straight(sprint, false)
+  course.straight(sprint, true)
 end
 
 -- Over a hill and down its far side, steering with the keys.

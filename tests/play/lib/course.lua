@@ -129,4 +129,32 @@ function course.tour(sprint, slant)
   assert(standing > 0, "no foot stood" .. how)
 end
 
+--- Straight over the open lawn, facing the way or backing. Every step must land within the reach at which its
+--- leg steps again, and the foot rest before it lifts: a step that lands beyond it is due again at once, and
+--- the legs scrabble instead of taking turns.
+function course.straight(sprint, backward)
+  local REST = 0.05 -- Seconds: more than two physics steps.
+  local how = ("%s %s"):format(sprint and "sprinting" or "walking", backward and "backward" or "forward")
+  local player = steer.player()
+  local reach = player.MasterLegController.newTargetDistance * player.Transform.scale.x
+  local landed, flying = {}, {}
+  begin(course.at(-12, 0, -36), backward and -90 or 90, sprint)
+  course.walk("straight, " .. how, function() return course.X end, function()
+    for _, foot in ipairs(feet) do
+      local leg, name = foot.leg, foot.leg.object.name
+      if leg.IsAnimating then
+        if landed[leg] then
+          assert(now() - landed[leg] >= REST, ("straight, %s: %s lifts again as it lands"):format(how, name))
+        end
+        landed[leg], flying[leg] = nil, true
+      elseif flying[leg] then
+        local off = leg.center.object.position:distance(leg.targetLocal.object.position)
+        assert(off <= reach, ("straight, %s: %s lands %.2f from its centre, beyond %.2f"):format(how, name, off, reach))
+        landed[leg], flying[leg] = now(), nil
+      end
+    end
+    return player.position.x > course.at(22, 0, 0).x
+  end)
+end
+
 return course
