@@ -11,7 +11,9 @@ local matte = Material {}
 local shiny = Material { gloss = 0.14, rim = 0.4 }
 local mossy = Material { shader = "mossy" }
 local overgrown = Material { shader = "mossy", properties = { _MossCover = 0.55 } }
-local swaying = Material { sway = 0.035 }
+-- Plants thin away right before the camera, which passes through them.
+local leafy = Material { shader = "foliage" }
+local swaying = Material { shader = "foliage", sway = 0.035 }
 local glow = Material { shader = "glow" }
 
 --- Makes a prefab of something to walk on. `model(options)` gives its { mesh =, solid = }, and perhaps
@@ -59,12 +61,12 @@ nature.bell_mushroom = prop("Grass", function(o) return mushrooms.bell(o.color o
 nature.shelf_mushroom = prop("Wood", function(o) return mushrooms.shelf(o.color or palette.orange) end)
 nature.small_mushrooms = decoration(110, function(o) return mushrooms.cluster(o.color or palette.red, o.glow or 0) end, shiny)
 
-nature.daisy = prop("Grass", function(o) return plants.daisy(o.color or palette.white, o.heart) end)
-nature.tulip = prop("Grass", function(o) return plants.tulip(o.color or palette.pink) end)
-nature.bluebell = prop("Grass", function(o) return plants.bluebell(o.color or palette.blue, o.glow or 0) end)
-nature.leaf = prop("Grass", function(o) return plants.leaf(o.color) end)
-nature.clover = prop("Grass", function() return plants.clover() end)
-nature.lily_pad = prop("Grass", function(o) return plants.lily_pad(o.flower) end)
+nature.daisy = prop("Grass", function(o) return plants.daisy(o.color or palette.white, o.heart) end, leafy)
+nature.tulip = prop("Grass", function(o) return plants.tulip(o.color or palette.pink) end, leafy)
+nature.bluebell = prop("Grass", function(o) return plants.bluebell(o.color or palette.blue, o.glow or 0) end, leafy)
+nature.leaf = prop("Grass", function(o) return plants.leaf(o.color) end, leafy)
+nature.clover = prop("Grass", function() return plants.clover() end, leafy)
+nature.lily_pad = prop("Grass", function(o) return plants.lily_pad(o.flower) end, leafy)
 nature.blossoms = decoration(75, function(o) return plants.blossoms(o.color or palette.white) end, swaying)
 nature.sprigs = decoration(70, function(o) return plants.sprigs(o.seed or 1) end, swaying)
 nature.tuft = decoration(190, function(o) return plants.tuft(o.seed or 1) end, swaying)

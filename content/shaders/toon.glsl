@@ -15,6 +15,9 @@ uniform float _MossCover = 0.3;  // The share of a level top that is mossy is ab
 #endif
 
 void main() {
+#ifdef NEAR_FADE
+  FadeNearCamera(vPosition);
+#endif
   vec3 normal = normalize(vNormal);
   vec3 color = vColor.rgb;
 #ifdef COURSES

@@ -1,6 +1,8 @@
 // What every shader may read, and a few cheap sources of variety.
 uniform mat4 _ViewProjection;
 uniform vec3 _CameraPosition;
+uniform vec3 _CameraForward;
+uniform float _NearClip;  // How far ahead of the camera its picture begins.
 uniform float _Time;
 
 uniform vec3 _LightDirection;  // The way the light travels.
@@ -32,3 +34,19 @@ vec3 Hazed(vec3 color, float distance) {
   float d = max(distance - _Haze.x, 0.0) * _Haze.y;
   return mix(color, _HorizonColor, d / (1.0 + d));
 }
+
+#if defined(NEAR_FADE) && defined(FRAGMENT)
+uniform float _NearFade = 3.0;  // Within about this distance of the near plane, the surface thins away.
+
+// Leaves out ever more pixels of a surface as it comes right up to the camera, in an ordered 4 x 4 pattern,
+// so that a leaf before the lens lets the view through and passes by without a pop. It is all gone in the
+// nearest fifth of the distance.
+void FadeNearCamera(vec3 position) {
+  const float kOrder[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0,
+                                     3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
+  float depth = dot(position - _CameraPosition, _CameraForward) - _NearClip;
+  float shown = Saturate(depth / max(_NearFade, 1e-4) * 1.25 - 0.25);
+  ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
+  if (shown * 16.0 < kOrder[cell.y * 4 + cell.x] + 0.5) discard;
+}
+#endif

@@ -51,6 +51,7 @@ void Material::Describe(Type<Material>& type) {
   number("rim", "_Rim");
   number("glow", "_Glow");
   number("sway", "_Sway");
+  number("fade", "_NearFade");
 }
 
 void Material::SetShader(std::string_view shader) { shader_ = &Shader::Find(shader); }

@@ -96,6 +96,55 @@ TEST_F(RendererTest, AShadowFollowsAThingThatStoodStillAtFirst) {
   EXPECT_FALSE(isShaded(6));
 }
 
+TEST_F(RendererTest, PlantsThinAwayRightBeforeTheCameraAndStillCastShadows) {
+  // Green plants half a unit, 2.7 and 20 units ahead, and a red rock as near as the nearest.
+  Camera& camera = ShowBall();
+  Spawn(
+      R"(local leafy, leaf = Material { shader = "foliage", fade = 4 }, BoxMesh { size = { 1, 1, 0.01 }, color = "#0f0" }
+    local function plant(x, depth) return object "Plant" { at = { x * depth, 0, depth - 10 }, scale = depth / 5,
+      MeshRenderer { mesh = leaf, material = leafy } } end
+    return { plant(-0.6, 0.5), plant(0, 2.7), plant(1, 20),
+      object "Rock" { at = { 0, -0.2, -9.5 }, scale = 0.1, MeshRenderer { mesh = BoxMesh { size = { 1, 1, 0.01 }, color = "#f00" } } } })");
+  // The share of a square of pixels that shows the plant, and whether every 4 x 4 block shows as much.
+  const auto shown = [&](const Bitmap& picture, Vec3 point, int channel) {
+    const IVec2 corner = IVec2(Vec2(camera.WorldToScreen(point))) / 4 * 4 - 16;
+    int count = 0, fewest = 16, most = 0;
+    for (int block = 0; block < 64; ++block) {
+      int inBlock = 0;
+      for (int pixel = 0; pixel < 16; ++pixel) {
+        const IVec2 at = corner + IVec2(block % 8, block / 8) * 4 + IVec2(pixel % 4, pixel / 4);
+        inBlock += ColorAt(picture, Vec2(at))[channel] > 0.5f;
+      }
+      count += inBlock;
+      fewest = std::min(fewest, inBlock);
+      most = std::max(most, inBlock);
+    }
+    return std::pair(count / 1024.f, most - fewest <= 1);
+  };
+  for (int quality = 0; quality < 4; ++quality) {
+    renderer.SetQuality(quality);
+    const Bitmap picture = renderer.Capture();
+    EXPECT_EQ(shown(picture, {-0.3f, 0, -9.5f}, 1).first, 0) << "at the near plane, " << quality;
+    const auto [half, even] = shown(picture, {0, 0, -7.3f}, 1);
+    EXPECT_NEAR(half, 0.5f, 0.07f) << quality;
+    EXPECT_TRUE(even) << "dithered evenly, " << quality;
+    EXPECT_EQ(shown(picture, {20, 0, 10}, 1).first, 1) << "far off, " << quality;
+    EXPECT_EQ(shown(picture, {0, -0.2f, -9.5f}, 0).first, 1) << "a rock doesn't fade, " << quality;
+  }
+
+  // Looking down through a faded leaf, its shadow still falls on the floor.
+  DestroyNow(&camera.Owner());
+  Spawn(R"(return {
+    object "Sun" { rotation = { 90, 0, 0 }, Environment {} },
+    object "Eye" { at = { 0, 10, 0 }, rotation = { 90, 0, 0 }, Camera {} },
+    object "Floor" { at = { 0, -0.5, 0 }, MeshRenderer { mesh = BoxMesh { size = { 60, 1, 60 } } } },
+    object "Leaf" { at = { 0, 9.5, 0 }, MeshRenderer { mesh = BoxMesh { size = { 3, 0.05, 3 }, color = "#0f0" },
+                                                       material = Material { shader = "foliage" } } } })");
+  renderer.SetQuality(1);
+  EXPECT_LT(Seen({0, 0, 0}).r, 0.8f) << "in the leaf's shadow";
+  EXPECT_GT(Seen({3, 0, 3}).r, 0.8f) << "in the sun";
+}
+
 TEST_F(RendererTest, VolumesGradeAndBlurThePictureByPriority) {
   ShowBall();
   Spawn(R"(return {
@@ -190,7 +239,7 @@ TEST_F(RendererTest, EveryShaderCompiles) {
   ShowBall();
   MeshRenderer& renderedBall = The<MeshRenderer>("Ball");
   The<Camera>("Eye").lit = true;
-  for (const char* shader : {"toon", "mossy", "glass", "unlit", "terrain", "water", "water_low",
+  for (const char* shader : {"toon", "foliage", "mossy", "glass", "unlit", "terrain", "water", "water_low",
                              "water_lowest", "waterfall", "waterfall_low", "waterfall_lowest"}) {
     renderedBall.OwnMaterial().SetShader(shader);
     renderer.Capture();

@@ -127,6 +127,8 @@ void Device::SetView(const View& view, Variant variant) {
   variant_ = variant;
   frame.SetMatrix("_ViewProjection", ClipMatrix(view));
   frame.SetVector("_CameraPosition", view.position);
+  frame.SetVector("_CameraForward", view.rotation * kForward);
+  frame.SetFloat("_NearClip", view.lens.nearClip);
 }
 
 void Device::SetState(const Shader& shader) {
