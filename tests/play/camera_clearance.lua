@@ -153,3 +153,54 @@ watch("into the sea", 3, function(eye, frame)
   return beach.state() == "Respawn"
 end)
 assert(beach.state() == "Respawn", "the sea did not take the spider")
+wait_until(function() return beach.state() == "Running" end, 5, "the respawn")
+
+-- Back from the sea after the mouse turned the look: the spider may come back on a rim, a wall or by a rock
+-- that the old look faces. Soon the camera is behind the spider and above it, with the spider in view, and it
+-- never comes through the spider. `keys` are held, hopping, until the sea has the spider.
+local function fall_back(what, spot, heading, look, keys)
+  steer.place(find(spot).position + vec(0, 0.5, 0), heading)
+  wait(1.2) -- Long enough to be remembered as safe.
+  steer.look_along(look, 3)
+  wait_until(function()
+    keys()
+    if steer.state() == "Walking" and player.position.y > 0.6 then steer.jump() end
+    return beach.state() == "Respawn"
+  end, 30, "the sea, " .. what)
+  steer.release()
+  -- From the first picture behind the fade on.
+  local sunk, held = player.position, steer.camera().position
+  wait_until(function() return player.position:distance(sunk) > 3 and steer.camera().position:distance(held) > 3 end, 5,
+    "the respawn, " .. what)
+  local shows, body, since = shows_spider(what), find "Player/Root", now()
+  watch(what, 1.5, function(eye, frame)
+    if now() - since < 0.5 then return end
+    local to = eye - body.position
+    assert(to:length() > 3 and to.y > 0,
+      ("%s, frame %d: the camera is %.2f from the spider and %.2f above it"):format(what, frame, to:length(), to.y))
+    shows(eye, frame)
+  end)
+  wait_until(function() return beach.state() == "Running" end, 5, "the end of the respawn")
+end
+
+steer.use "keyboard"
+-- From each of the beach's spots, off to the side, after a look to either side, behind, down or up.
+for _, spot in ipairs { "Welcome Spot", "Terrace Spot", "Corner Spot", "Stack Spot", "Landing Spot", "Pier Spot", "Green Spot", "Door Spot" } do
+  local ahead = beach.ahead(spot)
+  local seaward = vec(0, 1, 0):cross(ahead)
+  for _, look in ipairs { { 90, -0.3 }, { -90, -0.3 }, { 180, -0.3 }, { 0, -0.9 }, { 0, 0.5 } } do
+    local c, s = math.cos(math.rad(look[1])), math.sin(math.rad(look[1]))
+    fall_back(("at %s after a look %d degrees round and %.1f up"):format(spot, look[1], look[2]), spot,
+      math.deg(math.atan(ahead.x, ahead.z)), vec(ahead.x * c + ahead.z * s, look[2], ahead.z * c - ahead.x * s), function()
+        steer.head(player.up.y >= 0.6 and seaward or seaward + vec(0, player.up:dot(seaward) < 0 and 1 or -1, 0))
+      end)
+  end
+end
+-- With the keys held as a player holds them, which bring it back on walls and rims.
+for _, fall in ipairs {
+  { "Landing Spot", 90, -0.3, { 0, -1 } }, { "Terrace Spot", 315, -0.9, { 0, 1 } }, { "Stack Spot", 135, 0.5, { 1, 0 } },
+} do
+  local bearing = math.rad(fall[2])
+  fall_back(("from %s, looking to %d degrees and %.1f up, with keys %d, %d"):format(fall[1], fall[2], fall[3], fall[4][1], fall[4][2]),
+    fall[1], 0, vec(math.sin(bearing), fall[3], math.cos(bearing)), function() steer.hold(fall[4][1], fall[4][2]) end)
+end

@@ -87,7 +87,7 @@ void CameraBrain::Update(float seconds) {
   }
   shown_ = state;
   GetTransform().SetPositionAndRotation(state.position, state.rotation);
-  if (changed && !blend_) GetTransform().SkipSmoothing();
+  if ((changed || state.cut) && !blend_) GetTransform().SkipSmoothing();
   ShowLens(state);
 }
 

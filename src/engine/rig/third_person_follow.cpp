@@ -225,6 +225,12 @@ Quat ThirdPersonFollow::KeepInPicture(Quat rotation, Vec3 eye, const CameraState
 
 void ThirdPersonFollow::Apply(const VirtualCamera& camera, CameraState& state, float seconds) {
   if (!camera.follow) return;
+  // What it follows was put somewhere else: nothing lags or holds from where it was, as after a cut.
+  constexpr float kJump = 5;  // In one update.
+  if (glm::distance(std::exchange(followed_, camera.follow->Position()), followed_) > kJump) {
+    seconds = -1;
+    state.cut = true;
+  }
   constexpr float kLensMargin = 0.05f;
   const float radius = std::max(cameraRadius, state.NearReach() + kLensMargin);
   const Vec3 pivot = Pivot(*camera.follow, radius, seconds);

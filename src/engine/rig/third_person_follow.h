@@ -38,6 +38,7 @@ class ThirdPersonFollow : public CameraStage {
   Quat KeepInPicture(Quat rotation, Vec3 eye, const CameraState& state, float closeness, bool steered) const;
 
   Vec3 damped_{0};
+  Vec3 followed_{0};  ///< Where the followed transform was at the last update.
   float distance_ = 0;
   Vec3 aside_{0};  ///< Across the camera's line, the way it went round the body.
   int way_ = 0;    ///< The way out from the body that it took last, of eight round the open point's up.

@@ -14,6 +14,7 @@ struct CameraState {
   float orthographicSize = 5;
   float nearClip = 0;  ///< Of the lens that shows it; 0 when none does.
   float aspect = 1;    ///< Of that lens's picture, width over height.
+  bool cut = false;    ///< Set by a stage that jumped: the picture is not eased from the last one.
 
   /// How far the corners of the picture's near plane lie from the eye: what has to stay out of walls.
   float NearReach() const;

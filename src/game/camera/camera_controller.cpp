@@ -41,6 +41,7 @@ void CameraController::Describe(Type<CameraController>& type) {
       .Field("screenShakeMaxVelocity", &CameraController::screenShakeMaxVelocity)
       .Field("showPlayerInFreeLookCamera", &CameraController::showPlayerInFreeLookCamera)
       .Field("freeLookCameraInputAction", &CameraController::freeLookCameraInputAction)
+      .Field("respawnPitch", &CameraController::respawnPitch)
       .Property("CanMoveCamera", &CameraController::CanMoveCamera)
       .Property("InstantCamera", &CameraController::InstantCamera)
       .Operation("GetCameraDistance", &CameraController::GetCameraDistance)
@@ -127,6 +128,43 @@ Sequence CameraController::ResetFollowCameraCoroutine() {
   co_await Seconds(0.1f);
   followCameraResetActive_ = false;
   SetDampingMode(CameraDamping::Default);
+}
+
+// The look from before a fall may face the wall or the rim that the spider is put back on, or what stands
+// behind it there, and leave the camera no room but among its legs. It turns to the spider's heading, tipped
+// away from a steep surface, or else to the nearest way round with room behind.
+void CameraController::LookBehindPlayer() {
+  constexpr int kWays = 8;
+  constexpr float kRoomy = 0.8f;  // Of the follow distance.
+  const Spider::BodyMovement& player = *GameController::Instance()->Player();
+  const Transform& spider = player.GetTransform();
+  const ThirdPersonFollow& follow = *Ref(lensrigFollowCamera->Owner().Get<ThirdPersonFollow>());
+  Vec3 heading = ProjectOnPlane(spider.Forward() - 2.0f * spider.Up(), kUp);
+  if (IsZero(heading)) heading = ProjectOnPlane(spider.Forward(), kUp);
+  heading = Normalized(heading);
+  // Where the follow camera's pivot will be, as its follow stage finds it.
+  const float radius = follow.cameraRadius * 1.1f;
+  const Vec3 anchor =
+      spider.Position() + spider.DirectionToWorld(followCameraFollowTarget->defaultSpiderOffset);
+  const Vec3 pivot = SweepCamera(player.Root()->Position(), anchor, radius, follow.obstacles);
+  const float pitch = glm::radians(respawnPitch);
+  Vec3 best = heading;
+  float most = -1;
+  for (int way = 0; way < kWays; ++way) {
+    // Straight ahead first, then either side of it in turn, and last straight back.
+    const float angle = 360.0f / kWays * static_cast<float>((way + 1) / 2) * (way % 2 ? 1 : -1);
+    const Vec3 along = AngleAxis(angle, kUp) * heading;
+    const Vec3 back = -(along * std::cos(pitch) + kUp * std::sin(pitch));
+    const Vec3 reached =
+        SweepCamera(pivot, pivot + back * follow.cameraDistance, radius, follow.obstacles | follow.surfaces);
+    const float room = glm::distance(pivot, reached);
+    if (room > most) {
+      most = room;
+      best = along;
+    }
+    if (room >= kRoomy * follow.cameraDistance) break;
+  }
+  followCameraMouseLook->LookAlong(best, respawnPitch);
 }
 
 Sequence CameraController::PreventCameraMovementCoroutine(float duration) {

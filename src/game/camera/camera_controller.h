@@ -48,6 +48,8 @@ class CameraController : public Singleton<CameraController> {
   /// Snaps the camera to the player.
   void ResetFollowCamera() { StartSequence(ResetFollowCameraCoroutine()); }
   void OnRespawn() { StartSequence(OnRespawnCoroutine()); }
+  /// Turns the look to behind the player and above it, away from the surface it stands on.
+  void LookBehindPlayer();
   Sequence OnRespawnCoroutine();
   void PreventCameraMovement(float duration) { StartSequence(PreventCameraMovementCoroutine(duration)); }
   void EnableWardrobeCamera();
@@ -78,6 +80,7 @@ class CameraController : public Singleton<CameraController> {
   float screenShakeMinVelocity = 0;
   float screenShakeMaxVelocity = 0;
   bool showPlayerInFreeLookCamera = false;
+  float respawnPitch = -14;                        ///< Degrees up of the look that a respawn gives.
   InputActionReference freeLookCameraInputAction;  ///< Only the console toggles free look.
 
  private:

@@ -83,6 +83,16 @@ void CameraMouseLook::MobileJoystickLook(Vec2 value) {
   lookInputMobile_ = IsDebugging() ? Vec2(0) : value * AimJoystickFactors();
 }
 
+void CameraMouseLook::LookAlong(Vec3 direction, float pitch) {
+  if (!yawTransform) yawTransform = GetTransform().Parent();
+  const Transform* frame = yawTransform->Parent();
+  const Vec3 local = frame ? frame->DirectionToLocal(direction) : direction;
+  if (std::abs(local.x) + std::abs(local.z) > 1e-4f) mouseLook.x = glm::degrees(std::atan2(local.x, local.z));
+  mouseLook.y = pitch;
+  Turn(Vec2(0));
+  Aim();
+}
+
 bool CameraMouseLook::MayTurn() {
   const Ref<GameController> game = GameController::Instance();
   if (!game || !Singletons::CameraController::Instance()->CanMoveCamera()) return false;

@@ -14,6 +14,8 @@ class CameraMouseLook : public Component {
   void MobileLook(Vec2 value);
   /// From the touch aim joystick.
   void MobileJoystickLook(Vec2 value);
+  /// Turns at once to look along a direction of the world, level, then by `pitch` degrees up.
+  void LookAlong(Vec3 direction, float pitch);
 
   Ref<Transform> yawTransform;  ///< The parent unless set.
   bool clampX = false;

@@ -43,6 +43,7 @@ void GameController::FadeOutFinished() {
   player_->Respawn(respawnTransform_);
   respawnFadeAnimation->StartFadeInAnimation();
   Time::SetScale(1);
+  CameraController::Instance()->LookBehindPlayer();
   CameraController::Instance()->OnRespawn();
 }
 
