@@ -11,9 +11,11 @@ local matte = Material {}
 local shiny = Material { gloss = 0.14, rim = 0.4 }
 local mossy = Material { shader = "mossy" }
 local overgrown = Material { shader = "mossy", properties = { _MossCover = 0.55 } }
--- Plants thin away right before the camera, which passes through them.
+-- Plants tall enough to fill the picture thin away right before the camera, which passes through them. The
+-- low ones keep the plain look, which the driver can skip early where something hides it.
 local leafy = Material { shader = "foliage" }
-local swaying = Material { shader = "foliage", sway = 0.035 }
+local tall_swaying = Material { shader = "foliage", sway = 0.035 }
+local swaying = Material { sway = 0.035 }
 local glow = Material { shader = "glow" }
 
 --- Makes a prefab of something to walk on. `model(options)` gives its { mesh =, solid = }, and perhaps
@@ -65,13 +67,13 @@ nature.daisy = prop("Grass", function(o) return plants.daisy(o.color or palette.
 nature.tulip = prop("Grass", function(o) return plants.tulip(o.color or palette.pink) end, leafy)
 nature.bluebell = prop("Grass", function(o) return plants.bluebell(o.color or palette.blue, o.glow or 0) end, leafy)
 nature.leaf = prop("Grass", function(o) return plants.leaf(o.color) end, leafy)
-nature.clover = prop("Grass", function() return plants.clover() end, leafy)
-nature.lily_pad = prop("Grass", function(o) return plants.lily_pad(o.flower) end, leafy)
+nature.clover = prop("Grass", function() return plants.clover() end)
+nature.lily_pad = prop("Grass", function(o) return plants.lily_pad(o.flower) end)
 nature.blossoms = decoration(75, function(o) return plants.blossoms(o.color or palette.white) end, swaying)
 nature.sprigs = decoration(70, function(o) return plants.sprigs(o.seed or 1) end, swaying)
-nature.tuft = decoration(190, function(o) return plants.tuft(o.seed or 1) end, swaying)
-nature.bush = decoration(260, function(o) return plants.bush(o.seed or 1) end, swaying)
-nature.reeds = decoration(260, function(o) return plants.reeds(o.seed or 1) end, swaying)
+nature.tuft = decoration(190, function(o) return plants.tuft(o.seed or 1) end, tall_swaying)
+nature.bush = decoration(260, function(o) return plants.bush(o.seed or 1) end, tall_swaying)
+nature.reeds = decoration(260, function(o) return plants.reeds(o.seed or 1) end, tall_swaying)
 
 nature.tree = prop("Wood", function(o) return trees.tree(o.shade or palette.leaf_dark, o.color or palette.leaf_light, o.seed or 1) end, mossy)
 nature.palm = prop("Wood", function() return trees.palm() end)

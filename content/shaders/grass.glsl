@@ -1,6 +1,5 @@
 // Blades in the colour of the ground they grow from, and lit like it.
 #pragma cull off
-#define NEAR_FADE
 #include "lib/common.glsl"
 
 VARYING vec3 vPosition;
@@ -31,7 +30,6 @@ void main() {
 uniform sampler2D _TerrainDiffuse;
 
 void main() {
-  FadeNearCamera(vPosition);
   const vec3 kUp = vec3(0.0, 1.0, 0.0);
   vec3 color = texture(_TerrainDiffuse, vMapPlace).rgb * vTint;
   color = TwoTone(color, Deepened(color), kUp, Sunlight(vPosition, kUp));

@@ -20,10 +20,9 @@ end)
 fittings.brazier = nature.prop("Stone", function() return { mesh = temple.brazier }, fittings.flame "Flame" { at = { 0, 7, 0 } } end, fittings.shiny)
 fittings.statue = nature.prop("Stone", function() return relics.statue end, Material { shader = "mossy" })
 
-local function trimming(mesh, material) return { layer = "Decoration", MeshRenderer { mesh = mesh, material = material, castShadows = false } } end
-local leafy = Material { shader = "foliage" }
+local function trimming(mesh) return { layer = "Decoration", MeshRenderer { mesh = mesh, castShadows = false } } end
 
-fittings.ivy = prefab(function(o) return trimming(relics.ivy(o.seed or 1), leafy) end)
+fittings.ivy = prefab(function(o) return trimming(relics.ivy(o.seed or 1)) end)
 fittings.garland = prefab(function(o) return trimming(relics.garland(o.length)) end)
 fittings.mosaic = prefab(function(o) return trimming(temple.mosaic(o.radius, o.color or temple.TILE)) end)
 

@@ -41,8 +41,8 @@ void MeshPass::Add(const MeshInstance& instance) {
         materials.empty() ? nullptr : materials[std::min(slot, materials.size() - 1)].get();
     const Material& material = given ? *given : plain_;
     items_.push_back({material.GetShader().queue, &material, &mesh, level.slots[slot],
-                      glm::determinant(axes) < 0, glm::distance(instance.bounds.Center(), view_->position),
-                      &instance});
+                      glm::determinant(axes) < 0, IsFar(material, distance),
+                      glm::distance(instance.bounds.Center(), view_->position), &instance});
   }
 }
 
@@ -71,13 +71,26 @@ void MeshPass::Sort() {
   device_.SetInstances(instances_);
 }
 
+bool MeshPass::IsFar(const Material& material, float distance) const {
+  const Shader& shader = material.GetShader();
+  if (shader.farShader.empty() || view_->lens.orthographic) return false;
+  const ShaderProperties::Entry* set = material.Find(shader.nearReach);
+  const float reach = set ? material.GetFloat(shader.nearReach) : shader.defaults.GetFloat(shader.nearReach);
+  // Far along the picture's corners, a point is further off than it is ahead.
+  const float up = std::tan(glm::radians(view_->lens.fieldOfView / 2));
+  const float aside = up * static_cast<float>(view_->size.x) / static_cast<float>(std::max(view_->size.y, 1));
+  return distance > (view_->lens.nearClip + reach) * std::sqrt(1 + up * up + aside * aside);
+}
+
 void MeshPass::DrawThrough(Shader::Queue queue, float distance) {
-  const Material* current = nullptr;
+  std::pair<const Material*, bool> current{nullptr, false};
   bool usable = false;
   for (; nextGroup_ < groups_.size(); ++nextGroup_) {
     const Item& item = items_[groups_[nextGroup_].first];
     if (item.queue > queue || (item.queue == Shader::Queue::Transparent && item.distance < distance)) return;
-    if (std::exchange(current, item.material) != item.material) usable = device_.Use(*current);
+    if (std::exchange(current, {item.material, item.far}) != current) {
+      usable = device_.Use(*item.material, nullptr, item.far);
+    }
     if (usable) device_.DrawMesh(*item.mesh, item.indices, groups_[nextGroup_], item.mirrored);
   }
 }

@@ -28,11 +28,15 @@ class MeshPass {
     const Resources::Entry* mesh;
     MeshLevels::Range indices;
     bool mirrored;
+    bool far;  ///< Beyond where its shader leaves pixels out.
     float distance;
     const MeshInstance* instance;
 
-    auto Likeness() const { return std::tuple(material, mesh, indices.first, mirrored); }
+    auto Likeness() const { return std::tuple(material, far, mesh, indices.first, mirrored); }
   };
+
+  /// Whether all of an instance this far off lies beyond where its material's shader leaves pixels out.
+  bool IsFar(const Material& material, float distance) const;
 
   Device& device_;
   Material plain_;

@@ -55,6 +55,8 @@ void Shader::ReadPragma(const std::string& line) {
     depth = kDepths.at(value);
   } else if (key == "queue" && value == "water") {
     queue = Queue::Water;
+  } else if (key == "far" && !value.empty()) {
+    std::istringstream(line) >> pragma >> key >> farShader >> nearReach;
   } else if (key == "cull" && value == "off") {
     twoSided = true;
   } else if (key == "kernel" && number > 0) {

@@ -32,6 +32,10 @@ class Shader {
   bool twoSided = false;
   bool hasVariants = false;  ///< It asks for SIMPLE or UNLIT.
   bool drawsMeshes = false;  ///< Its vertex stage is the one that all meshes share.
+  /// A shader that may leave pixels out near the camera names one that draws the same further off, where it
+  /// leaves none out: a program that may leave pixels out can't skip those that something nearer hides.
+  std::string farShader;
+  std::string nearReach;  ///< The property that says how far from the near plane pixels may be left out.
   std::vector<Kernel> kernels;
 
  private:

@@ -136,9 +136,14 @@ Sequence CameraController::ResetFollowCameraCoroutine() {
 void CameraController::LookBehindPlayer() {
   constexpr int kWays = 8;
   constexpr float kRoomy = 0.8f;  // Of the follow distance.
-  const Spider::BodyMovement& player = *GameController::Instance()->Player();
+  const Ref<GameController> game = GameController::Instance();
+  if (!game || !game->Player() || !lensrigFollowCamera || !followCameraFollowTarget || !followCameraMouseLook)
+    return;
+  const ThirdPersonFollow* followStage = lensrigFollowCamera->Owner().Get<ThirdPersonFollow>();
+  if (!followStage) return;
+  const ThirdPersonFollow& follow = *followStage;
+  const Spider::BodyMovement& player = *game->Player();
   const Transform& spider = player.GetTransform();
-  const ThirdPersonFollow& follow = *Ref(lensrigFollowCamera->Owner().Get<ThirdPersonFollow>());
   Vec3 heading = ProjectOnPlane(spider.Forward() - 2.0f * spider.Up(), kUp);
   if (IsZero(heading)) heading = ProjectOnPlane(spider.Forward(), kUp);
   heading = Normalized(heading);

@@ -143,8 +143,10 @@ void Device::SetState(const Shader& shader) {
   glCullFace(variant_ == Variant::ShadowPass ? GL_FRONT : GL_BACK);
 }
 
-bool Device::Use(const Material& material, const Texture* mainTexture) {
-  const Shader& shader = material.GetShader();
+bool Device::Use(const Material& material, const Texture* mainTexture, bool far) {
+  const Shader& shader = far && !material.GetShader().farShader.empty()
+                             ? Shader::Find(material.GetShader().farShader)
+                             : material.GetShader();
   const bool varies = variant_ == Variant::ShadowPass || shader.hasVariants;
   const Variant variant = varies ? variant_ : Variant::Plain;
   // A shadow needs only the vertex stage, so one program casts those of all meshes.

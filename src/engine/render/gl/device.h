@@ -36,7 +36,8 @@ class Device {
   void SetView(const View& view, Variant variant);
 
   /// False for a material whose shader is broken.
-  bool Use(const Material& material, const Texture* mainTexture = nullptr);
+  /// `far`: the material is drawn only so far from the camera that a shader with a far one may draw as that.
+  bool Use(const Material& material, const Texture* mainTexture = nullptr, bool far = false);
   void SetInstances(std::span<const InstanceData> instances);
   /// With the material in use.
   void DrawMesh(const Resources::Entry& mesh, MeshLevels::Range indices, MeshLevels::Range instances,
