@@ -157,7 +157,8 @@ void CameraController::LookBehindPlayer() {
   float most = -1;
   for (int way = 0; way < kWays; ++way) {
     // Straight ahead first, then either side of it in turn, and last straight back.
-    const float angle = 360.0f / kWays * static_cast<float>((way + 1) / 2) * (way % 2 ? 1 : -1);
+    const int turns = (way + 1) / 2;  // 0, 1, 1, 2, 2, ...
+    const float angle = 360.0f / kWays * static_cast<float>(turns) * (way % 2 ? 1.0f : -1.0f);
     const Vec3 along = AngleAxis(angle, kUp) * heading;
     const Vec3 back = -(along * std::cos(pitch) + kUp * std::sin(pitch));
     const Vec3 reached =
