@@ -13,6 +13,9 @@ constexpr float kShown = 0.6f;
 // The least cosine between the up of a tilted view and the body's up: less, and the spider's controls would
 // take the view for one that faces the surface the spider is on (they do below 0.5).
 constexpr float kUpright = 0.55f;
+// What is followed moved this far in one update: it was put somewhere else, and nothing eases or holds from
+// where it was.
+constexpr float kCut = 5;
 
 /// The share of the way that is covered now, when 99% of it takes `time`.
 float Damp(float time, float seconds) {
@@ -167,12 +170,11 @@ Vec3 ThirdPersonFollow::WayOut(Vec3 back, float radius) {
 /// the body as far as what is around lets it, above water. Returns the held point.
 Vec3 ThirdPersonFollow::Held(Vec3 eye, float radius, float seconds) {
   constexpr float kInside = 0.75f;  // Of the body's radius: nearer, the picture would be of the body itself.
-  constexpr float kJump = 5;        // In one update: the body was put somewhere else, so nothing is held.
   constexpr float kLetGo = 0.01f;
   const Vec3 body = openPoint->Position();
   const bool clear =
       DepthUnder(eye, radius, surfaces) <= 0 && glm::distance(eye, body) >= bodyRadius * kInside;
-  const bool cut = seconds < 0 || glm::distance(body, heldBody_) > kJump;
+  const bool cut = seconds < 0 || glm::distance(body, heldBody_) > kCut;
   if (cut) hold_ = 0;
   if (hold_ <= 0 && (clear || cut)) {
     held_ = eye;
@@ -223,11 +225,31 @@ Quat ThirdPersonFollow::KeepInPicture(Quat rotation, Vec3 eye, const CameraState
   return tilt > 0 ? rotation * AngleAxis(tilt, kRight) : rotation;
 }
 
+/// Pressed close by what is behind, it rises over the body to look down on it: when it looks down at least
+/// as far as the follow camera does at rest. A player who looks nearer level, or up, is aiming, and sees
+/// where they aim from where they were. Returns how close it is pressed, 0 to 1.
+float ThirdPersonFollow::RiseOverBody(Vec3& eye, Vec3 back, float radius, const CameraState& state) const {
+  constexpr float kAiming = 0.2f, kAtRest = 0.235f;  // Sines of 11.5 and 13.6 degrees under level.
+  constexpr float kSure = 4;                         // Times `closeness`, up to all of the way.
+  if (!openPoint || closeDistance <= 0) return 0;
+  const float closeness = Clamp01(1 - distance_ / closeDistance) * InverseLerp(kAiming, kAtRest, back.y);
+  if (closeness <= 0) return 0;
+  // Not ahead of the body, from where it would have to look back at it: it backs up over it.
+  const Vec3 body = openPoint->Position();
+  const Vec3 ahead = Normalized(ProjectOnPlane(-back, kUp));
+  const float past = glm::dot(eye - body, ahead);
+  if (past > 0) eye = SweepCamera(eye, eye - ahead * past * Clamp01(closeness * kSure), radius, obstacles);
+  // No higher than a view tilted as far as it may still shows the body from.
+  const float reach = std::acos(kUpright) + std::atan(kShown * std::tan(glm::radians(state.fieldOfView / 2)));
+  const float highest = std::max(glm::dot(body - eye, ahead), 0.0f) * std::tan(std::min(reach, 1.5f));
+  const float rise = std::clamp(highest - (eye.y - body.y), 0.0f, riseHeight * closeness);
+  eye = SweepCamera(eye, eye + kUp * rise, radius, obstacles);
+  return closeness;
+}
+
 void ThirdPersonFollow::Apply(const VirtualCamera& camera, CameraState& state, float seconds) {
   if (!camera.follow) return;
-  // What it follows was put somewhere else: nothing lags or holds from where it was, as after a cut.
-  constexpr float kJump = 5;  // In one update.
-  if (glm::distance(std::exchange(followed_, camera.follow->Position()), followed_) > kJump) {
+  if (glm::distance(std::exchange(followed_, camera.follow->Position()), followed_) > kCut) {
     seconds = -1;
     state.cut = true;
   }
@@ -245,29 +267,7 @@ void ThirdPersonFollow::Apply(const VirtualCamera& camera, CameraState& state, f
   const float depth = openPoint ? bodyRadius - glm::distance(eye, openPoint->Position()) : 0;
   if (depth > 0)
     eye = SweepCamera(eye, Lerp(eye, wayOut(), std::min(2 * depth / bodyRadius, 1.0f)), radius, obstacles);
-  // Pressed close by what is behind, it rises over the body to look down on it: when it looks down at least
-  // as far as the follow camera does at rest. A player who looks nearer level, or up, is aiming, and sees
-  // where they aim from where they were.
-  constexpr float kAiming = 0.2f, kAtRest = 0.235f;  // Sines of 11.5 and 13.6 degrees under level.
-  float closeness = 0;
-  if (openPoint && closeDistance > 0) {
-    closeness = Clamp01(1 - distance_ / closeDistance) * InverseLerp(kAiming, kAtRest, back.y);
-    if (closeness > 0) {
-      // Not ahead of the body, from where it would have to look back at it: it backs up over it.
-      constexpr float kSure = 4;  // Times `closeness`, up to all of the way.
-      const Vec3 body = openPoint->Position();
-      const Vec3 ahead = Normalized(ProjectOnPlane(-back, kUp));
-      const float past = glm::dot(eye - body, ahead);
-      if (past > 0)
-        eye = SweepCamera(eye, eye - ahead * past * Clamp01(closeness * kSure), radius, obstacles);
-      // No higher than a view tilted as far as it may still shows the body from.
-      const float reach =
-          std::acos(kUpright) + std::atan(kShown * std::tan(glm::radians(state.fieldOfView / 2)));
-      const float highest = std::max(glm::dot(body - eye, ahead), 0.0f) * std::tan(std::min(reach, 1.5f));
-      const float rise = std::clamp(highest - (eye.y - body.y), 0.0f, riseHeight * closeness);
-      eye = SweepCamera(eye, eye + kUp * rise, radius, obstacles);
-    }
-  }
+  const float closeness = RiseOverBody(eye, back, radius, state);
   // A body that has gone deep under water is lost, and is about to be put back ashore: the camera keeps well
   // above the water and looks down at it as it sinks. One that wades through the shallows is not.
   constexpr float kWading = 1, kSunk = 2;  // How far under water the body is.

@@ -35,6 +35,7 @@ class ThirdPersonFollow : public CameraStage {
   Vec3 AroundBody(Vec3 pivot, Vec3 back, Vec3 eye, float radius, float seconds);
   Vec3 WayOut(Vec3 back, float radius);
   Vec3 Held(Vec3 eye, float radius, float seconds);
+  float RiseOverBody(Vec3& eye, Vec3 back, float radius, const CameraState& state) const;
   Quat KeepInPicture(Quat rotation, Vec3 eye, const CameraState& state, float closeness, bool steered) const;
 
   Vec3 damped_{0};
