@@ -56,6 +56,11 @@ void AtLeast(std::string_view figure, double measured, double budget, std::strin
   Print(figure, measured, ">=", budget, unit, measured >= budget);
 }
 
+void Shown(std::string_view figure, double measured, std::string_view unit) {
+  fmt::print("{:<60} {:>9.3f} {:<6} no budget\n", figure, measured, unit);
+  std::fflush(stdout);
+}
+
 }  // namespace Bench
 
 int main(int argc, char** argv) {

@@ -22,5 +22,7 @@ double Percentile(std::vector<double> samples, double fraction);
 /// Print one figure's line: its name, what was measured, its budget, and `ok` or `over`.
 void AtMost(std::string_view figure, double measured, double budget, std::string_view unit);
 void AtLeast(std::string_view figure, double measured, double budget, std::string_view unit);
+/// Print a figure that is watched but has no budget to meet.
+void Shown(std::string_view figure, double measured, std::string_view unit);
 
 }  // namespace Bench
