@@ -65,8 +65,9 @@ for _, case in ipairs { { "dpleft", "EmoteWheel3", 90, "Heart" }, { "dpright", "
   pad("rightx", 0)
   pad("righty", 0)
   wait(0.2)
-  assert(performing() == name and heard "emote_", name)
+  assert(performing() == name, name)
   finish()
+  assert(heard "emote_", name .. " is silent")
 end
 
 -- A stick that has sprung back keeps its slice, and the button that confirms is no jump.
