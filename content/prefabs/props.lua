@@ -35,7 +35,7 @@ props.crate = prefab(function(o)
     layer = o.climbable and "WebbedObject" or "Movable",
     MeshRenderer { mesh = crate }, BoxCollider { size = CRATE, friction = 0.5 }, EnvironmentMaterial { mat = "Wood" },
     Rigidbody { mass = o.mass or 1.5, drag = 0.8, angularDrag = 3 },
-    MovableObject { canBePushed = not o.climbable, collisionSound = ref "Knock", jointBreakSound = ref "Snap" },
+    MovableObject { canBePushed = not o.climbable, collisionSound = ref "Knock", jointBreakSound = ref "Snap", jointBreakPopForce = 12 },
     floating.floats { mass = o.mass or 1.5, points = merge(floating.corners(1.4, -1, 1.4), floating.corners(1.4, 1, 1.4)), wet = 4, draught = 0.9 },
     noise("Knock", "wood_hit"), noise("Snap", "joint_break"),
   }
@@ -87,6 +87,39 @@ props.pot = prefab(function(o)
         sizeOverLife = { 0.6, 1, 0 }, texture = import("models/sprites").puff, colors = { "#fff0dc", "#ffd2b0" },
       },
     },
+  }
+end)
+
+--- A crate lashed by a strand of silk to a stake `from` (x, z) beside it, { -3.5, 0 } unless given. A hard pull with a
+--- web snaps the strand at the crate, which hops free; a push or a gentle tug doesn't. `strength` is the pull, in
+--- newtons, that snaps it (110).
+props.tied_crate = prefab(function(o)
+  local from = o.from or { -3.5, 0 }
+  local top = vec(from[1], 4.2, from[2])
+  local knot = vec(from[1] > 0 and 1.35 or -1.35, 1.35, 0)
+  local silk = Material { color = "#fbf8ff", glow = 0.5 }
+  return {
+    object "Stake" {
+      at = { from[1], 0, from[2] }, layer = "Ground",
+      MeshRenderer { mesh = LatheMesh { { 0.32, 0, palette.bark }, { 0.28, 4.1 }, { 0.16, 4.5, palette.wood }, { 0, 4.55 }, sides = 8 } },
+      CapsuleCollider { radius = 0.32, height = 4.6, center = { 0, 2.3, 0 }, axis = "Y" }, EnvironmentMaterial { mat = "Wood" },
+    },
+    object "Strand" {
+      Rope { lineRenderer = ref ".", ropeStart = ref "Hitch", ropeEnd = ref "Knot", ropeCollider = ref "Span" },
+      LineRenderer { worldSpace = false, width = 0.22, material = silk },
+      object "Hitch" { at = top, Rigidbody { isKinematic = true } },
+      object "Span" { layer = "Decoration", CapsuleCollider { radius = 0.1, axis = "Z", isTrigger = true } },
+      -- The knot holds the tie, as a web's knot does; once it snaps the knot dangles from the stake.
+      object "Knot" {
+        at = knot, layer = "Decoration",
+        MeshRenderer { mesh = SphereMesh { radius = 0.3, detail = 2 }, material = silk },
+        SphereCollider { radius = 0.3 },
+        Rigidbody { mass = 0.12, drag = 1.6, angularDrag = 4 },
+        SpringJoint { connectedBody = ref "Hitch", connectedAnchor = { 0, 0, 0 }, maxDistance = (top - knot):length(), spring = 200, damper = 4 },
+        FixedJoint { connectedBody = ref "Crate", breakForce = o.strength or 110 },
+      },
+    },
+    props.crate "Crate" {},
   }
 end)
 

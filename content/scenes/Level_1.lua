@@ -8,6 +8,7 @@ return {
   import "scenes/meadow/nursery",
   import "scenes/meadow/race_course",
   import "scenes/meadow/pantry",
+  import "scenes/meadow/pantry_yard",
   import "scenes/meadow/heights",
   import "scenes/meadow/pond",
   import "scenes/meadow/headland",

@@ -31,6 +31,8 @@ end
 for wheel, names in pairs {
   ["1"] = { "Yes", "Heart", "Hi", "Kiss", "No", "Applause", "Celebrate", "PointUp" },
   ["2"] = { "Dab", "Circle", "V", "UpDown", "StompClap", "OmNomNom", "Sleep" },
+  ["3"] = { "Hi", "Yes", "Heart", "Kiss", "No", "PointUp", "OmNomNom", "Sleep" },
+  ["4"] = { "Applause", "Celebrate", "Dab", "V", "Circle", "UpDown", "StompClap" },
 } do
   for slice, name in ipairs(names) do
     sounds()
@@ -46,6 +48,27 @@ by_mouse("1", 0, 0.02)
 assert(is_playing())
 by_mouse("2", 315)
 assert(is_playing() and not ui.is_shown "CancelEmote")
+
+-- The d-pad's left and right hold wheels 3 and 4, and each performs its slice from the stick.
+for _, case in ipairs { { "dpleft", "EmoteWheel3", 90, "Heart" }, { "dpright", "EmoteWheel4", 45, "Celebrate" } } do
+  local button, wheel, degrees, name = table.unpack(case)
+  pad(button, 1)
+  wait(0.1)
+  assert(controller.OpenEmoteWheel == find(wheel).EmoteWheel and ui.is_shown(wheel .. "/Slices"), wheel)
+  local angle = math.rad(degrees)
+  pad("rightx", math.cos(angle) * 0.9)
+  pad("righty", -math.sin(angle) * 0.9)
+  wait(0.1)
+  screenshot("/tmp/props-" .. wheel .. ".png")
+  sounds()
+  pad(button, 0)
+  pad("rightx", 0)
+  pad("righty", 0)
+  wait(0.2)
+  assert(performing() == name, name)
+  finish()
+  assert(heard "emote_", name .. " is silent")
+end
 
 -- A stick that has sprung back keeps its slice, and the button that confirms is no jump.
 pad("dpup", 1)

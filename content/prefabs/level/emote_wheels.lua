@@ -1,4 +1,5 @@
--- The two emote wheels and their controller, for the level's canvas.
+-- The four emote wheels and their controller, for the level's canvas. Wheels 1 and 2 hold every emote between them,
+-- since touch reaches only those two; 3 and 4 hold them again, the calm ones and the lively ones.
 local ui, kit = import "prefabs/ui", import "emotes/kit"
 local theme = ui.theme
 
@@ -31,8 +32,9 @@ end
 
 return ui.group "EmoteController" {
   EmoteController {
-    emoteWheel1 = ref "EmoteWheel1", emoteWheel2 = ref "EmoteWheel2",
+    emoteWheel1 = ref "EmoteWheel1", emoteWheel2 = ref "EmoteWheel2", emoteWheel3 = ref "EmoteWheel3", emoteWheel4 = ref "EmoteWheel4",
     emoteWheel1InputAction = "Player/EmoteWheel1", emoteWheel2InputAction = "Player/EmoteWheel2",
+    emoteWheel3InputAction = "Player/EmoteWheel3", emoteWheel4InputAction = "Player/EmoteWheel4",
     mousePositionInputAction = "Emotes/MousePosition", selectEmoteInputAction = "Emotes/Select",
     emoteCancelArea = ref "CancelEmote", invalidEmoteSound = ref ".",
     switchEmoteWheelMobile = ref "WheelSwitch", switchEmoteWheelMobileButton = ref "SwitchWheel",
@@ -40,6 +42,8 @@ return ui.group "EmoteController" {
   SoundEmitter { event = "event:/ui/back" },
   wheel(1, { "Yes", "Heart", "Hi", "Kiss", "No", "Applause", "Celebrate", "PointUp" }),
   wheel(2, { "Dab", "Circle", "V", "UpDown", "StompClap", "OmNomNom", "Sleep" }),
+  wheel(3, { "Hi", "Yes", "Heart", "Kiss", "No", "PointUp", "OmNomNom", "Sleep" }),
+  wheel(4, { "Applause", "Celebrate", "Dab", "V", "Circle", "UpDown", "StompClap" }),
   ui.image "CancelEmote" {
     active = false, size = 120, radius = 60, color = theme.berry, outline = 6, outlineColor = theme.white, raycastTarget = true,
     ui.pop_in(),

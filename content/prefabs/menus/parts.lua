@@ -87,7 +87,7 @@ parts.page = prefab(function(o)
   return {
     active = false, ui.rect {}, CanvasGroup {}, parts.selection(o.first, o.on_open),
     SettingsFeelPanel { onDisableFlyUp = ref "FlyUp", onDisableFlyDown = ref "FlyDown" },
-    parts.player("FlyUp", parts.arrive(page, parts.DOWN), parts.select(page)),
+    parts.player("FlyUp", parts.arrive(page, parts.DOWN), { parts.step "MenuSoundController.ChangePanel" }, parts.select(page)),
     parts.player("FlyDown", parts.deselect(page), parts.leave(page, parts.DOWN), { { call = o.on_close } }),
   }
 end)
@@ -95,7 +95,10 @@ end)
 --- What a tab shows. It changes sideways with the tabs, and gives way to its pages, with the tab bar.
 parts.home = prefab(function(o)
   local home, bar = ref "..", ref "TabBar"
-  local function coming(name, from, ...) return parts.player(name, parts.arrive(home, from), parts.select(home), ...) end
+  -- A new page of the group: its first selection makes no tick over the page's own sound.
+  local function coming(name, from, ...)
+    return parts.player(name, parts.arrive(home, from), { parts.step "MenuSoundController.ChangePanel" }, parts.select(home), ...)
+  end
   local function going(name, to, ...) return parts.player(name, parts.deselect(home), parts.leave(home, to), ...) end
   return {
     active = false, ui.rect {}, CanvasGroup {}, parts.selection(o.first),

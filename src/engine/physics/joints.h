@@ -28,7 +28,8 @@ class Joint : public Component {
   Vec3 anchor{0};                ///< In its own object's space.
   /// In the connected body's space, or the world's. Without it: wherever `anchor` is at first.
   std::optional<Vec3> connectedAnchor;
-  /// Beyond this force the joint is destroyed and its object gets `OnJointBreak`. 0 never breaks.
+  /// Beyond this force the joint is destroyed, and its object and the connected body's get `OnJointBreak`.
+  /// 0 never breaks.
   float breakForce = 0;
   bool enableCollision = false;  ///< Between the two bodies.
 

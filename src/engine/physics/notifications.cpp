@@ -43,9 +43,14 @@ void Notifications::Deliver() const {
   }
   for (const Break& broken : breaks_) {
     if (!broken.joint) continue;
+    // Both ends hear of it: a web knot holds the joint that ties a crate, and the crate is what pops.
     const Ref<SceneObject> object = broken.joint->Owner();
+    const Ref<Rigidbody>& other = broken.joint->connectedBody;
+    const Ref<SceneObject> otherObject = other ? Ref<SceneObject>(other->Owner()) : Ref<SceneObject>();
     DestroyNow(broken.joint.Get());
-    if (object) Send(*object, [&](Component& component) { component.OnJointBreak(broken.force); });
+    const auto call = [&](Component& component) { component.OnJointBreak(broken.force); };
+    if (object) Send(*object, call);
+    if (otherObject && otherObject != object) Send(*otherObject, call);
   }
 }
 

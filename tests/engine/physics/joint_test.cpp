@@ -134,5 +134,35 @@ TEST_F(Joints, AFixedJointHoldsUntilItsForceIsExceeded) {
   EXPECT_LT(fruit.Position().y, -5);
 }
 
+// A knot holds the joint that ties a prop to it, and the prop is what must hear that it came loose.
+TEST_F(Joints, ABreakReachesTheObjectsOfBothBodiesOnce) {
+  Rigidbody& knot = Loose(Ball({0, 0, 0}), 0.1f);
+  knot.SetKinematic(true);
+  Rigidbody& prop = Loose(Box({0, -1, 0}), 2);
+  const Ref<FixedJoint> tie = knot.Owner().Add<FixedJoint>();
+  tie->connectedBody = prop;
+  tie->breakForce = 50;
+  const auto& atKnot = knot.Owner().Add<BreakRecorder>();
+  const auto& atProp = prop.Owner().Add<BreakRecorder>();
+  Run(1);
+  ASSERT_TRUE(tie);
+  prop.AddForce({0, -60, 0});
+  Run(1);
+  EXPECT_FALSE(tie);
+  EXPECT_EQ(atKnot.forces.size(), 1u);
+  ASSERT_EQ(atProp.forces.size(), 1u);
+  EXPECT_NEAR(atProp.forces[0], 80, 3);
+}
+
+TEST_F(Joints, ABreakTiedToTheWorldReachesItsOwnObject) {
+  Rigidbody& lamp = Loose(Ball({0, -1, 0}), 2);
+  const Ref<FixedJoint> chain = lamp.Owner().Add<FixedJoint>();
+  chain->breakForce = 10;
+  const auto& recorder = lamp.Owner().Add<BreakRecorder>();
+  Run(1);
+  EXPECT_FALSE(chain);
+  EXPECT_EQ(recorder.forces.size(), 1u);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -1,0 +1,74 @@
+-- Behind the pantry: the lashed crate holds against a push and a tug and snaps free on a hard pull, and the
+-- turned lemonade makes the spider wobble for a while.
+local steer, haul = include "lib/steer", include "lib/haul"
+local heard = include("lib/hearing").heard
+start "Level_1"
+wait(0.5)
+local player = steer.player()
+local crate, knot = find "Lashed Crate/Crate", find "Lashed Crate/Strand/Knot"
+local function tied() return knot.FixedJoint ~= nil end
+local home = crate.position
+assert(tied())
+
+-- Seen from the yard, before.
+steer.place(home + vec(0, -1, -14))
+steer.aim_at(crate.position)
+screenshot "/tmp/props-crate-tied.png"
+
+-- A push and a short tug leave it tied.
+steer.place(home + vec(0, -1, -4.5))
+for _ = 1, 100 do
+  steer.head(crate.position - player.position)
+  wait(0.02)
+end
+steer.release()
+assert(tied(), "a push snapped it")
+steer.place(home + vec(0, -1, -6))
+haul.shoot_at(crate.position)
+wait(1)
+haul.let_go()
+assert(tied(), "a short tug snapped it")
+
+-- A hard pull from across the yard snaps the strand at the crate, which hops with its snap.
+steer.place(home + vec(0, -1, -20))
+sounds()
+haul.shoot_at(crate.position)
+local highest = crate.position.y
+wait_until(function() return not tied() end, 3, "the strand to snap")
+for _ = 1, 15 do
+  wait(0.02)
+  highest = math.max(highest, crate.position.y)
+end
+assert(heard "joint_break", "the snap is silent")
+assert(highest > home.y + 0.4, ("it rose only to %.2f"):format(highest - home.y))
+wait(0.6)
+haul.let_go()
+wait(1)
+local stake = find("Lashed Crate/Stake").position
+assert(knot.position.y > stake.y + 0.3 and crate.position:distance(home) > 2, "the knot should dangle and the crate come away")
+steer.place(home + vec(4, -1, -12))
+steer.aim_at(stake + vec(0, 3, 0))
+screenshot "/tmp/props-crate-snapped.png"
+
+-- The turned lemonade: walking through the spill, the spider staggers along at a crawl, and later walks again.
+local puddle = find "Spill/Puddle"
+local function speed(seconds)
+  local from = player.position
+  steer.hold(0, 1)
+  wait(seconds)
+  steer.release()
+  return (player.position - from):length() / seconds
+end
+steer.place(puddle.position + vec(0, 0.5, -12))
+local sober = speed(1)
+steer.place(puddle.position + vec(0, 0.5, -4))
+steer.walk_to(puddle.position, { within = 1.5 })
+assert(player.BodyMovement.isDrunk, "the sip did nothing")
+steer.place(puddle.position + vec(0, 0.5, -12))
+local drunk = speed(2)
+screenshot "/tmp/props-drunk.png"
+assert(sober > 4 and drunk < 1.2, ("drunk at %.1f/s, sober at %.1f/s"):format(drunk, sober))
+wait_until(function() return not player.BodyMovement.isDrunk end, 8, "the spider to sober up")
+steer.place(puddle.position + vec(0, 0.5, -12))
+local after = speed(1)
+assert(after > sober * 0.8, ("still at %.1f/s"):format(after))
