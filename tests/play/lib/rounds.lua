@@ -134,6 +134,35 @@ local function meet_follower(name, from, away, points)
   wait_until(function() return distance_in(0.5, walker) > 0.5 end, 6, name .. " to walk on")
   show(name, "back")
 
+  -- A respawn parts them too.
+  steer.walk_to(walker, { within = 3, seconds = 15 })
+  wait_until(function() return in_file(name) end, 2, name .. " to join the player again")
+  find("GameController").GameController:ResetPlayer()
+  wait_until(function() return company.isReturningToPath or round.follow end, 4, name .. " to notice the respawn")
+  assert(not in_file(name), name .. " stays in the file")
+  wait_until(function() return round.follow end, 15, name .. " to get back to its round after the respawn")
+  assert(walker.position:distance(find(name .. "'s round/Waypoint").position) < 3.2, name .. " is not back on its round")
+  wait_until(function() return distance_in(0.5, walker) > 0.5 end, 6, name .. " to walk on after the respawn")
+end
+
+--- The end of a rest doesn't send the round on while the walker attends to the player.
+local function meet_resting(name, from)
+  local walker, round = find(name), round_of(name)
+  steer.place(from, 0)
+  wait_until(function() return round.follow end, 15, name .. " to walk on")
+  wait_until(function() return not round.follow end, 40, name .. " to rest")
+  local rest_began = now()
+  steer.place(walker.position + flat(from - walker.position):normalized() * 10 + UP, 0)
+  steer.walk_to(walker, { within = 6.5, keep_going = true })
+  assert(now() - rest_began < 2.5, name .. " had ended its rest before the player came")
+  steer.walk_to(walker, { within = 4.5 })
+  local waypoint = find(name .. "'s round/Waypoint")
+  local held = waypoint.position
+  wait(5) -- Longer than any rest.
+  assert(not round.follow and waypoint.position:distance(held) < 0.01, name .. "'s round went on while it talked")
+  walk_off(name, from)
+  wait_until(function() return round.follow end, 4, name .. " to go on")
+  assert(walker.position:distance(waypoint.position) < 4, name .. " has its round to catch up with")
 end
 
 local function beach()
@@ -141,6 +170,7 @@ local function beach()
   walks_its_round("Sandy", 24)
   local aside = find("Marina").position + vec(-6, 1, -22)
   meet_talker("Sandy", aside)
+  meet_resting("Sandy", aside)
 end
 
 local function meadow()
