@@ -69,6 +69,21 @@ local function movement(o, size)
   }, o.movement)
 end
 
+-- The tag of a walker's body, which the spots where it rests listen for.
+local WALKER = "Walker"
+
+-- `rests = { [2] = 4 }` has it stand still for 4 seconds when it comes to the second point of its path.
+local function rests(o, name)
+  return each(#o.path, function(point)
+    local seconds = o.rests and o.rests[point]
+    return seconds and object("Rest " .. point) {
+      at = o.path[point], layer = "Trigger",
+      SphereCollider { radius = 2.2, center = { 0, 1, 0 }, isTrigger = true },
+      TriggerListener { otherTag = WALKER, onEnter = call(ref(name .. "/Company"), "WalkingNPC.PauseRoaming", seconds) },
+    }
+  end)
+end
+
 local function character(make_look, default_size)
   local body = prefab(function(o, name)
     local size = o.size or default_size
@@ -82,12 +97,15 @@ local function character(make_look, default_size)
   return function(name)
     return function(o)
       if not o.path then return body(name)(o) end
+      local walker = merge({ at = o.path[1], tag = WALKER }, o, { active = true })
+      walker.rests = nil -- The spots are the round's.
       -- The path stands beside the walker, whose own object goes wherever its feet do.
       return object(name .. "'s round") {
         active = o.active,
         Spline { points = { table.unpack(o.path) }, closed = o.path.closed },
         object "Waypoint" { SplineFollower { spline = ref "..", speed = movement(o, 1).movementSpeed } },
-        body(name)(merge({ at = o.path[1] }, o, { active = true })),
+        body(name)(walker),
+        rests(o, name),
       }
     end
   end

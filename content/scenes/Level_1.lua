@@ -14,5 +14,6 @@ return {
   import "scenes/meadow/headland",
   import "scenes/meadow/webs",
   import "scenes/meadow/great_toadstool",
+  import "scenes/meadow/rounds",
   import("scenes/meadow/story").listeners,
 }

@@ -18,6 +18,7 @@ return {
     bare = { { 0, 44, 60 }, { 0, -8, 38 }, { 0, 94, 36 }, { -50, 44, 36 }, { 50, 44, 36 }, { -21, -74, 8 } },
   },
   each({ "shore", "grove", "court", "building", "rooms", "summit", "greenery", "zones" }, place),
+  place "rounds",
   object "Rewards" {
     each({ quests.STARS, quests.GATE, quests.GEMS, quests.BEACON }, function(quest)
       return QuestListener {

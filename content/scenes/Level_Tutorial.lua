@@ -13,5 +13,6 @@ return {
   import "scenes/beach/clam_rock",
   import "scenes/beach/lighthouse",
   import "scenes/beach/hints",
+  import "scenes/beach/rounds",
   lessons.objects,
 }

@@ -42,6 +42,7 @@ void WalkingNPC::OnTriggerEnter(Collider& other) {
   if (IgnoreCollision(other)) return;
   StopSequence(exitSequence_);
   isReturningToPath_ = false;
+  attending_ = true;
   if (interactionType == InteractionType::DIALOGUE) {
     StartLookingAtPlayer();
   } else {
@@ -63,11 +64,19 @@ Sequence WalkingNPC::WaitAndGoOn() {
     OnPlayerLeft();
     FindClosestPointOnPath();
   }
+  attending_ = false;
 }
 
+// Also after the player's respawn, which parts them without the wait, and takes a follower's target away: it
+// would stand wherever that left it, so it walks back to its round first.
 void WalkingNPC::ContinueDailyRoutine() {
+  attending_ = false;
   bodyMovement_->SetPlayerInteraction(Spider::BodyMovement::PlayerInteraction::Follow);
-  ResumeSplineFollower();
+  if (IsFollowing()) {
+    ResumeSplineFollower();
+  } else {
+    FindClosestPointOnPath();
+  }
 }
 
 void WalkingNPC::FindClosestPointOnPath() {
@@ -86,7 +95,8 @@ void WalkingNPC::FindClosestPointOnPath() {
 Sequence WalkingNPC::Pause(float seconds) {
   StopSplineFollower();
   co_await Seconds(seconds);
-  ResumeSplineFollower();
+  // Otherwise the round would run on while it talks or follows, and leave it far behind.
+  if (!attending_) ResumeSplineFollower();
 }
 
 void WalkingNPC::StopSplineFollower() { splineFollower->follow = false; }

@@ -46,6 +46,7 @@ class WalkingNPC : public NPCs::NPC {
   Ref<Transform> waypointTransform_;
   Vec3 followerPosition_{0};
   bool isReturningToPath_ = false;
+  bool attending_ = false;  ///< From the player's coming until it goes on after the parting.
   Ref<Spline> splineComputer_;
   SequenceId exitSequence_{};
 };
