@@ -52,12 +52,15 @@ screenshot "/tmp/props-crate-snapped.png"
 
 -- The turned lemonade: walking through the spill, the spider staggers along at a crawl, and later walks again.
 local puddle = find "Spill/Puddle"
+-- Over the ground, once the spider has settled from being placed and got going.
 local function speed(seconds)
-  local from = player.position
   steer.hold(0, 1)
+  wait(0.5)
+  local from = player.position
   wait(seconds)
   steer.release()
-  return (player.position - from):length() / seconds
+  local way = player.position - from
+  return vec(way.x, 0, way.z):length() / seconds
 end
 steer.place(puddle.position + vec(0, 0.5, -12))
 local sober = speed(1)

@@ -6,7 +6,7 @@ local map = import "scenes/meadow/map"
 local TIPSY_SECONDS = 8
 
 local spill = object "Spill" {
-  at = { 14, 0, -18 },
+  at = { -20, 0, -4 },
   village.treat "Jug" { at = { 0, 0.9, 0 }, is = "lemonade", rotation = { 0, 40, 95 }, solid = false },
   object "Puddle" {
     at = { 2.4, 0.06, 1.6 }, layer = "Decoration",
