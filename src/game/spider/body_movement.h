@@ -70,6 +70,7 @@ class BodyMovement : public Component {
 
   void StopPlayerAnimation();
   void SetDrunk(bool value) { isDrunk = value; }
+  /// Re-plants the legs, then puts the body in the given state. A spider in flight lands first.
   Sequence ResetLegs(MovementState movementStateAfter);
   void PerformLanding();
 
