@@ -214,6 +214,9 @@ class BodyMovement : public Component {
   void InitializeJump();
   void StartFalling();
   void PerformJumping();
+  /// The level right of the flight path; the spider's own, level, where the flight is near vertical; none
+  /// where it is too slow to point anywhere.
+  Vec3 FlightRight(Vec3 velocity) const;
   void CheckIfStuck();
   void SteerInAir(Vec3 pathRight);
   void TurnInAir(Vec3 pathRight, const std::optional<RayHit>& ahead);
