@@ -68,6 +68,34 @@ key("D", true)
 wait(0.75)
 key("D", false)
 assert(player.forward.x > 0.98 and player.position:distance(vec(0, 2, 0)) < 0.1, "turns on the spot")
+
+-- A jump straight up: the body pitches with the flight without swinging round, and it comes down where it
+-- was. With W held in the air it goes the way it faces; D sets off to its right, along a curve, since the keys
+-- follow the flight path's own right.
+local function jump_on_the_spot(name)
+  local facing, right, from = player.forward, player.up:cross(player.forward), player.position
+  tap("Space")
+  wait(0.05)
+  assert(movement.State == "Jumping")
+  if name then key(name, true) end
+  local pitch, swing = 0, 0
+  wait_until(function()
+    pitch = math.max(pitch, player.forward.y)
+    swing = math.max(swing, math.abs(player.forward:dot(right)))
+    return movement.State == "Walking"
+  end, 3, "the landing")
+  if name then key(name, false) end
+  wait(0.5)
+  local moved = player.position - from
+  return pitch, swing, vec(moved:dot(right), 0, moved:dot(facing)), player.forward:dot(facing)
+end
+local pitch, swing, moved, facing = jump_on_the_spot()
+assert(pitch > 0.8 and swing < 0.05 and moved:length() < 0.1 and facing > 0.99,
+  ("pitched %.2f, swung %.2f, moved %s, faces %.2f"):format(pitch, swing, moved, facing))
+pitch, swing, moved = jump_on_the_spot("W")
+assert(moved.z > 2 and math.abs(moved.x) < 0.1, "W moved it " .. tostring(moved))
+_, _, moved = jump_on_the_spot("D")
+assert(moved.x > 0.5, "D moved it " .. tostring(moved))
 settings:SetControlScheme("CameraBased")
 
 -- A sprung plate sinks by the spider's weight over its stiffness.

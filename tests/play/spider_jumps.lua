@@ -71,3 +71,31 @@ for _, name in ipairs { "Turntable", "Ferry" } do
   steer.walk_to(platform, { within = 0.8, seconds = 3 })
   assert(player.parent.name == name)
 end
+
+-- A jump into a cutscene's trigger: the flight lands during the cutscene, and afterwards the spider stands and
+-- walks on its legs, not in its air pose with gravity on. It comes in low, on the way down, so that it feels
+-- the ground below it when the cutscene begins.
+local game, legs = find("GameController").GameController, player.MasterLegController
+local mark = find("Tour/Trigger").position
+steer.place(mark - course.Z * 6)
+steer.toward(course.Z)
+wait(0.1)
+steer.jump()
+wait_until(function() return game.State == "Cutscene" end, 2, "the cutscene")
+assert(player.position.y > mark.y + 1, "the cutscene began on the ground")
+steer.release()
+wait_until(function() return game.State == "Running" end, 8, "the end of the cutscene")
+wait(0.5)
+assert(steer.state() == "Walking" and legs.State == "Walking" and not player.Rigidbody.useGravity,
+  ("walking with legs %s and gravity %s"):format(legs.State, tostring(player.Rigidbody.useGravity)))
+local stepped = {}
+steer.toward(course.X)
+wait_until(function()
+  for _, leg in ipairs(legs.Legs) do
+    if leg.IsAnimating then stepped[leg.object.name] = true end
+  end
+  local count = 0
+  for _ in pairs(stepped) do count = count + 1 end
+  return count == #legs.Legs
+end, 3, "a step of every leg")
+steer.release()

@@ -57,3 +57,21 @@ find("Twin"):Destroy()
 player.BodyMovement:Respawn(vec(0, 1, -200), 0)
 wait_until(function() return race.state == "Active" end, 1, "the splash")
 assert(variable "Race.Finished" == false)
+wait_until(function() return game.State == "Running" end, 3, "the fade")
+
+-- Opened again while under way and then finished at its start ring: the race ends won, a ring still shows, and
+-- the race can be won again.
+start "scenes/lap.lua"
+wait(0.5)
+race = find("Race").RaceController
+race:ActivateRace()
+steer.walk_to(vec(0, 2, 9), { within = 0.5 })
+assert(race.state == "Running" and shown() == ".o")
+race:ActivateRace() -- As the lever or a conversation would.
+assert(race.state == "Running" and shown() == "o.")
+sounds()
+steer.walk_to(vec(0, 2, 3), { within = 0.5 })
+assert(variable "Race.Finished" == true and hearing.counts().quest_complete == 1)
+assert(shown() ~= "..", "every ring is hidden")
+steer.walk_to(vec(0, 2, 23), { within = 0.5 })
+assert(race.state == "Active" and hearing.counts().quest_complete == 1 and shown() == "o.")

@@ -70,6 +70,7 @@ class BodyMovement : public Component {
 
   void StopPlayerAnimation();
   void SetDrunk(bool value) { isDrunk = value; }
+  /// Re-plants the legs, then puts the body in the given state. A spider in flight lands first.
   Sequence ResetLegs(MovementState movementStateAfter);
   void PerformLanding();
 
@@ -213,6 +214,9 @@ class BodyMovement : public Component {
   void InitializeJump();
   void StartFalling();
   void PerformJumping();
+  /// The level right of the flight path; the spider's own, level, where the flight is near vertical; none
+  /// where it is too slow to point anywhere.
+  Vec3 FlightRight(Vec3 velocity) const;
   void CheckIfStuck();
   void SteerInAir(Vec3 pathRight);
   void TurnInAir(Vec3 pathRight, const std::optional<RayHit>& ahead);

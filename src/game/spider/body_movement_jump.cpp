@@ -22,8 +22,12 @@ namespace {
 
 constexpr float kLookAheadRadius = 0.5f;
 constexpr float kLookAheadDistance = 5;
-/// Units/s. Slower than this over the ground, a flight is straight up or down and has no heading.
-constexpr float kLeastDrift = 0.3f;
+/// Units/s. Slower than this a spider in the air rests, is wedged, or tops a jump straight up: its velocity
+/// points nowhere in particular, and turning after it would keep a wedged spider from ever lying still.
+constexpr float kLeastSpeed = 0.3f;
+/// Sine of the angle to the vertical within which a flight counts as straight up or down (5 degrees). Its
+/// sideways part is then too slight to be a heading: a frame built on it would swing about between steps.
+constexpr float kNearVertical = 0.087f;
 
 /// Air control may speed the spider up only to a limit, but may always brake it.
 bool MayAccelerate(float speed, float input, float limit) {
@@ -76,13 +80,26 @@ void BodyMovement::PerformJumping() {
   const Vec3 velocity = rb->Velocity();
   const Ray path{GetTransform().Position(), Normalized(velocity)};
   const auto ahead = Physics::SphereCast(path, kLookAheadRadius, kLookAheadDistance, whatIsGround_);
-  const Vec3 across = glm::cross(kUp, velocity);
-  const Vec3 pathRight = glm::length(across) > kLeastDrift ? Normalized(across) : Vec3(0);
+  const Vec3 pathRight = FlightRight(velocity);
   if (!ahead) SteerInAir(pathRight);
   TurnInAir(pathRight, ahead);
   lastRotation_ = GetTransform().Rotation();
 
   if ((!isPlayer || jumpTimer_ <= 0) && TouchesGround()) PerformLanding();
+}
+
+Vec3 BodyMovement::FlightRight(Vec3 velocity) const {
+  const float speed = glm::length(velocity);
+  if (speed < kLeastSpeed) return Vec3(0);
+  const Vec3 across = glm::cross(kUp, velocity);
+  const float drift = glm::length(across);
+  if (drift > kNearVertical * speed) return across / drift;
+  // Straight up or down, the flight goes the way the spider faces, so that it steers and pitches as in any
+  // other jump.
+  const Vec3 right = GetTransform().Right();
+  const Vec3 level = right - kUp * right.y;
+  return glm::length(level) > 0.1f ? Normalized(level)
+                                   : Normalized(glm::cross(kUp, GetTransform().Forward()));
 }
 
 void BodyMovement::CheckIfStuck() {

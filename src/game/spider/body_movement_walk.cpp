@@ -105,6 +105,9 @@ void BodyMovement::RollBall(Vec3 velocity, Quat axes) {
 }
 
 Sequence BodyMovement::ResetLegs(MovementState movementStateAfter) {
+  // A flight is left to its landing, which plants the legs and switches gravity off; walking on from the
+  // air would keep both as they were in flight.
+  while (state_ == MovementState::Jumping) co_await NextFrame();
   state_ = MovementState::ResetLegs;
   masterLegController->ResetAllLegs(false);
   co_await Seconds(0.05f);

@@ -16,11 +16,12 @@ using Singletons::MusicController;
 ENGINE_TYPE(RaceCheckpoint);
 ENGINE_TYPE(RaceController);
 
-// Once hidden it gets no further calls, so two colliders that enter together count once.
+// Once hidden it gets no further calls, so two colliders that enter together count once. It hides before it
+// counts: the finish may show it again as the next start.
 void RaceCheckpoint::OnTriggerEnter(Collider& other) {
   if (!Spider::SpiderInteraction::IsPlayerBody(other)) return;
-  Controller->CheckpointReached();
   Owner().SetActive(false);
+  Controller->CheckpointReached();
   MusicController::Instance()->PlaySound("event:/game/general/quest_progress_increment");
 }
 

@@ -50,6 +50,16 @@ function steer.hold(x, y) device.move(x, y) end
 function steer.release() steer.hold(0, 0) end
 function steer.toward(direction) steer.hold(steer.stick_for(direction)) end
 
+--- Like `toward`, for a spider in the air: the stick then works in the camera's level heading, whichever way
+--- the body is turned.
+function steer.glide(direction)
+  local level, camera = vec(0, 1, 0), steer.camera()
+  local right = flat(camera.up:cross(camera.forward), level):normalized()
+  local x, y = direction:dot(right), direction:dot(right:cross(level))
+  local length = math.sqrt(x * x + y * y)
+  steer.hold(length < 1e-6 and 0 or x / length, length < 1e-6 and 0 or y / length)
+end
+
 --- Like `toward`, for a walking spider that may have to turn round.
 function steer.head(direction)
   local player = steer.player()

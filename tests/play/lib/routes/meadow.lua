@@ -281,7 +281,7 @@ local function join_the_picnic()
   wait_until(function() return player.position.y > top.y + 6 end, 8, "the lift")
   view "aloft"
   wait_until(function()
-    steer.toward(top - player.position)
+    steer.glide(top - player.position)
     return steer.state() == "Walking"
   end, 5, "the landing on the cap")
   speak_to("Hostess", "picnic", 0.35)
