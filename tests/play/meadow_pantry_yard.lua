@@ -11,7 +11,9 @@ local home = crate.position
 assert(tied())
 
 -- Seen from the yard, before.
-steer.place(home + vec(0, -1, -14))
+-- The yard rises towards the knoll behind it: the far places drop the spider onto the slope.
+steer.place(home + vec(0, 3, -14))
+wait(1)
 steer.aim_at(crate.position)
 screenshot "/tmp/props-crate-tied.png"
 
@@ -30,7 +32,8 @@ haul.let_go()
 assert(tied(), "a short tug snapped it")
 
 -- A hard pull from across the yard snaps the strand at the crate, which hops with its snap.
-steer.place(home + vec(0, -1, -20))
+steer.place(home + vec(0, 3, -20))
+wait(1)
 sounds()
 haul.shoot_at(crate.position)
 local highest = crate.position.y
