@@ -9,7 +9,7 @@ target_link_libraries(common INTERFACE fmt::fmt)
 target_compile_definitions(common INTERFACE GLM_FORCE_CTOR_INIT)
 
 # What only the engine may use.
-pkg_check_modules(ENGINE REQUIRED sdl2 epoxy bullet-float64 lua5.4-c++ openal fluidsynth freetype2
+pkg_check_modules(ENGINE REQUIRED sdl2 x11 epoxy bullet-float64 lua5.4-c++ openal fluidsynth freetype2
   imgui stb theoradec theoraenc ogg)
 add_library(engine_libraries INTERFACE)
 target_include_directories(engine_libraries SYSTEM INTERFACE ${ENGINE_INCLUDE_DIRS})

@@ -20,14 +20,8 @@ using Kind = InputEvent::Kind;
 Vec2 ScreenSize() { return World::Current().Get<Window>().Size(); }
 
 /// SDL counts the mouse in points, of which a dense display has fewer than pixels.
-Vec2 PixelsPerPoint(Uint32 windowId) {
-  IVec2 points{0};
-  if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &points.x, &points.y);
-  return points.x > 0 && points.y > 0 ? ScreenSize() / Vec2(points) : Vec2(1);
-}
-
-Vec2 MousePosition(Uint32 windowId, int x, int y) {
-  const Vec2 pixels = Vec2(x, y) * PixelsPerPoint(windowId);
+Vec2 MousePosition(int x, int y) {
+  const Vec2 pixels = Vec2(x, y) * World::Current().Get<Window>().PixelsPerPoint();
   return {pixels.x, ScreenSize().y - pixels.y};
 }
 
@@ -87,7 +81,7 @@ void EventPump::ReadKeyboard(const SDL_Event& event) {
 void EventPump::ReadMouse(const SDL_Event& event) {
   constexpr std::array kButtons = {"left", "middle", "right", "x1", "x2"};
   if (event.type == SDL_MOUSEMOTION) {
-    const Vec2 position = MousePosition(event.motion.windowID, event.motion.x, event.motion.y);
+    const Vec2 position = MousePosition(event.motion.x, event.motion.y);
     const Vec2 delta(event.motion.xrel, -event.motion.yrel);
     events_.push_back({.control = {Device::Mouse, ControlKind::Motion, "delta"}, .value = delta});
     events_.push_back({.control = {Device::Mouse, ControlKind::Position, "position"}, .value = position});
@@ -102,7 +96,7 @@ void EventPump::ReadMouse(const SDL_Event& event) {
     if (index < kButtons.size()) AddButton(Device::Mouse, kButtons[index], down);
     if (index != 0) return;
     AddPointer(down ? Kind::PointerDown : Kind::PointerUp, kMousePointer,
-               MousePosition(event.button.windowID, event.button.x, event.button.y));
+               MousePosition(event.button.x, event.button.y));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/base/error.h"
+#include "engine/platform/drawable_size.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
 
@@ -13,6 +14,7 @@ namespace Engine {
 namespace {
 
 constexpr int kUsualRefreshRate = 60;
+const IVec2 kSmallestWindow{480, 270};
 
 /// Without a desktop, SDL falls back on drivers that show nothing.
 bool IsInvisibleDriver(std::string_view name) {
@@ -35,6 +37,7 @@ void Window::Describe(Type<Window>& type) {
 Window::Window()
     : offscreen_(World::Current().Options().offscreen), firstSize_(World::Current().Options().size) {
   if (!offscreen_) Open();
+  World::Current().At(Phase::Events).Add(this, &Window::Measure);
   World::Current().At(Phase::Present).Add(this, &Window::Present);
 }
 
@@ -61,16 +64,21 @@ void Window::Open() {
     SDL_GL_SetAttribute(channel, 8);
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  window_ = SDL_CreateWindow("Gossamer", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, firstSize_.x,
-                             firstSize_.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+  const IVec2 size = offscreen_ ? firstSize_ : glm::min(firstSize_, Room());
+  window_ = SDL_CreateWindow("Gossamer", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
   context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
   if (!context_) {
     const std::string reason = SDL_GetError();
     Close();
     throw Error("Gossamer needs a graphics driver with OpenGL ES 3.1 or newer ({}).", reason);
   }
-  if (!offscreen_) SDL_SetWindowMinimumSize(window_, 480, 270);
+  if (!offscreen_) {
+    const IVec2 smallest = glm::min(kSmallestWindow, Room());
+    SDL_SetWindowMinimumSize(window_, smallest.x, smallest.y);
+  }
   SetVSync(vSync_);
+  Measure();
 }
 
 void Window::Close() {
@@ -99,15 +107,36 @@ void Window::WaitForNextFrame() {
   std::this_thread::sleep_for(Seconds(nextFrameAt_ - now));
 }
 
-IVec2 Window::Size() const {
-  IVec2 size = firstSize_;
-  if (!offscreen_) SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
-  return glm::max(size, 1);
+IVec2 Window::Size() const { return glm::max(offscreen_ ? firstSize_ : size_, 1); }
+
+void Window::Measure() {
+  if (!offscreen_ && window_) size_ = DrawableSize(window_);
 }
 
 void Window::Resize(IVec2 size) {
   firstSize_ = size;
-  if (window_) SDL_SetWindowSize(window_, size.x, size.y);
+  if (!window_) return;
+  const IVec2 fitted = offscreen_ ? size : glm::min(size, Room());
+  SDL_SetWindowSize(window_, fitted.x, fitted.y);
+  Measure();
+}
+
+Vec2 Window::PixelsPerPoint() const {
+  IVec2 points{0}, pixels{0};
+  if (window_) {
+    SDL_GetWindowSize(window_, &points.x, &points.y);
+    SDL_GL_GetDrawableSize(window_, &pixels.x, &pixels.y);
+  }
+  return points.x > 0 && points.y > 0 ? Vec2(pixels) / Vec2(points) : Vec2(1);
+}
+
+IVec2 Window::Room() const {
+  constexpr int kBoundless = 1 << 20;
+  SDL_Rect room{0, 0, kBoundless, kBoundless};
+  SDL_GetDisplayUsableBounds(window_ ? std::max(SDL_GetWindowDisplayIndex(window_), 0) : 0, &room);
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (window_) SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
+  return glm::max(IVec2(room.w - left - right, room.h - top - bottom), 1);
 }
 
 Vec4 Window::SafeArea() const {
@@ -150,12 +179,12 @@ void Window::SetFullscreen(bool fullscreen) {
   if (offscreen_) return;
   SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   if (!fullscreen && resolution_.x > 0) FitToResolution();
+  Measure();
 }
 
 void Window::FitToResolution() {
-  SDL_Rect room{0, 0, resolution_.x, resolution_.y};
-  SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &room);
-  SDL_SetWindowSize(window_, std::min(resolution_.x, room.w), std::min(resolution_.y, room.h));
+  const IVec2 size = glm::min(resolution_, Room());
+  SDL_SetWindowSize(window_, size.x, size.y);
   SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 

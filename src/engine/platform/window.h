@@ -32,10 +32,13 @@ class Window : public Service {
   /// Shows what was drawn, then waits as long as the target frame rate asks.
   void Present();
 
-  /// In pixels.
+  /// In pixels, as the window really has them after whatever the window manager or the display did; measured
+  /// at the start of each frame and after each change that the game asks for.
   IVec2 Size() const;
-  /// As the player would by dragging its edge.
+  /// As the player would by dragging its edge, as far as the desktop has room.
   void Resize(IVec2 size);
+  /// Drawable pixels for each of the points in which the mouse is counted.
+  Vec2 PixelsPerPoint() const;
   /// The part that no notch or rounded corner hides: x, y from the top left, width and height, in pixels.
   Vec4 SafeArea() const;
   /// Pixels hidden at the left, top, right and bottom.
@@ -64,11 +67,15 @@ class Window : public Service {
 
  private:
   void Close();
+  void Measure();
+  /// The part of the display that a window and its frame may take, without its frame.
+  IVec2 Room() const;
   void FitToResolution();
   void WaitForNextFrame();
 
   bool offscreen_;
   IVec2 firstSize_;
+  IVec2 size_{0};
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   IVec2 resolution_{0};

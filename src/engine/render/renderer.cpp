@@ -17,6 +17,8 @@ ENGINE_TYPE(Renderer);
 
 void Renderer::Describe(Type<Renderer>& type) {
   type.Field("Quality", &Renderer::Quality, &Renderer::SetQuality)
+      .Property("RenderScale", &Renderer::RenderScale, &Renderer::SetRenderScale)
+      .Property("SceneSize", &Renderer::SceneSize)
       .Property("DrawCalls", [](Renderer& self) { return self.stats_.drawCalls; })
       .Property("Triangles", [](Renderer& self) { return self.stats_.triangles; })
       .Property("ResourceCount", &Renderer::ResourceCount)
@@ -29,7 +31,7 @@ Renderer::Renderer() : window_(World::Current().Get<Window>()), overlayBatch_(st
   world.At(Phase::Events).Add(this, &Renderer::BeginFrame);
   world.At(Phase::Draw).Add(this, [this] {
     stats_ = {};
-    GetPipeline().DrawFrame(kQualityLevels[quality_], window_.RenderSize(), window_.Size());
+    GetPipeline().DrawFrame(kQualityLevels[quality_], SceneSize(), window_.Size());
   });
   world.At(Phase::Overlay).Add(this, &Renderer::DrawOverlays);
 }
@@ -58,6 +60,12 @@ void Renderer::BeginFrame() {
 
 void Renderer::SetQuality(int index) {
   quality_ = std::clamp(index, 0, static_cast<int>(kQualityLevels.size()) - 1);
+}
+
+void Renderer::SetRenderScale(float scale) { renderScale_ = std::clamp(scale, 0.1f, 1.0f); }
+
+IVec2 Renderer::SceneSize() const {
+  return glm::max(IVec2(glm::floor(Vec2(window_.RenderSize()) * renderScale_)), 1);
 }
 
 void Renderer::AddOverlay(Object* owner, int order, std::function<void(Batch&)> fill) {

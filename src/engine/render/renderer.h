@@ -35,6 +35,13 @@ class Renderer : public Service {
   /// An index outside the levels takes the nearest one.
   void SetQuality(int index);
 
+  /// The share of the window's drawing size at which the world is drawn, then stretched over the window; the
+  /// overlays are drawn at the window's own size. Kept between 0.1 and 1.
+  float RenderScale() const { return renderScale_; }
+  void SetRenderScale(float scale);
+  /// In pixels: what the world is drawn at.
+  IVec2 SceneSize() const;
+
   /// Values for every shader whose material doesn't set them.
   ShaderProperties& Globals() { return globals_; }
 
@@ -89,6 +96,7 @@ class Renderer : public Service {
 
   Window& window_;
   int quality_ = 2;
+  float renderScale_ = 1;
   ShaderProperties globals_;
   SceneContents contents_;
   MeshPreparer preparer_;

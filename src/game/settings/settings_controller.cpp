@@ -119,9 +119,9 @@ void SettingsController::ApplyColorAdjustments() {
   }
 }
 
+/// The render scale draws the world at a share of the window's size; only the resolution sizes the window.
 void SettingsController::UpdateMobileResolution() {
-  const IVec2 size(Vec2(maxResolution_) * (0.5f + 0.25f * static_cast<float>(mobileResolution_)));
-  TheWindow().SetResolution(size.x, size.y, fullscreen_);
+  World::Current().Get<Renderer>().SetRenderScale(0.5f + 0.25f * static_cast<float>(mobileResolution_));
 }
 
 void SettingsController::SaveSettings() {
