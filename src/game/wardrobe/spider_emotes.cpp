@@ -9,6 +9,7 @@
 #include "game/npc/walking_npc.h"
 #include "game/spider/body_movement.h"
 #include "game/wardrobe/emote_assets.h"
+#include "game/wardrobe/emote_controller.h"
 
 namespace Scripts::Emotes {
 
@@ -27,16 +28,21 @@ void SpiderEmotes::OnPhysicsStep() {
   if (walked_ > kLegRoom) StopEmote();
 }
 
-void SpiderEmotes::PerformEmote(const std::string& emote, bool playSound, bool stopCurrentEmote) {
-  if (emote.empty()) return;
-  // Only a clip's end gives the controls back.
-  if (!emoteAnimator->HasState(emote)) return LogWarning("{} knows no emote \"{}\"", Path(), emote);
+bool SpiderEmotes::PerformEmote(const std::string& emote, bool playSound, bool stopCurrentEmote) {
+  if (emote.empty()) return false;
+  // Only a clip's end gives the controls back, so one that has no clip must not take them.
+  if (!emoteAnimator->HasState(emote)) {
+    LogWarning("{} knows no emote \"{}\"", Path(), emote);
+    if (bodyMovement_->IsPlayer() && EmoteController::Instance()) EmoteController::Instance()->RefuseEmote();
+    return false;
+  }
   if (bodyMovement_->IsPlayer() && GameController::Instance()->State() != GameState::Dialogue) {
     GameController::Instance()->SetState(GameState::PerformEmote);
     bodyMovement_->ResetInput();
   }
   playSound_ = playSound;
   StartSequence(EmoteCoroutine(emote, stopCurrentEmote));
+  return true;
 }
 
 void SpiderEmotes::PerformEmote(const std::string& emote) {

@@ -27,7 +27,8 @@ class SpiderEmotes : public Component {
  public:
   static void Describe(Type<SpiderEmotes>& type);
 
-  void PerformEmote(const std::string& emote, bool playSound, bool stopCurrentEmote);
+  /// False when the emote is refused: an empty name, or one that the animator lacks.
+  bool PerformEmote(const std::string& emote, bool playSound, bool stopCurrentEmote);
   /// With sound; a character on its daily round stops for it.
   void PerformEmote(const std::string& emote);
   /// Silently.
