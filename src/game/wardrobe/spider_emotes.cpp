@@ -90,16 +90,17 @@ void SpiderEmotes::StopLastingEffects() {
   if (sleepParticleSystem) sleepParticleSystem->Stop();
 }
 
-SoundInstance SpiderEmotes::PlaySound(const std::string& eventRef) const {
-  return playSound_ ? MusicController::Instance()->PlaySound(eventRef) : SoundInstance();
+SoundInstance SpiderEmotes::PlaySound(std::string EmoteSoundRefs::*cue) const {
+  if (!playSound_ || !emoteSoundRefs) return {};
+  return MusicController::Instance()->PlaySound(*emoteSoundRefs.*cue);
 }
 
 void SpiderEmotes::PlaySleepZzzSound() {
-  sleepZzzEventInstance_ = PlaySound(emoteSoundRefs->sleepZzzSoundRef);
+  sleepZzzEventInstance_ = PlaySound(&EmoteSoundRefs::sleepZzzSoundRef);
 }
 
 void SpiderEmotes::PlayCoffeeDrinkSound() {
-  coffeeDrinkEventInstance_ = PlaySound(emoteSoundRefs->sleepCoffeeDrinkSoundRef);
+  coffeeDrinkEventInstance_ = PlaySound(&EmoteSoundRefs::sleepCoffeeDrinkSoundRef);
 }
 
 void SpiderEmotes::StopCoffeeParticleSystem() {

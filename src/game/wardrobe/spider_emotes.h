@@ -55,8 +55,8 @@ class SpiderEmotes : public Component {
   Sequence EmoteCoroutine(std::string emote, bool stopCurrentEmote);
   /// Ends what only its own clip would end, for when that is cut off.
   void StopLastingEffects();
-  /// Gives an empty instance during a silent emote.
-  SoundInstance PlaySound(const std::string& eventRef) const;
+  /// Gives an empty instance during a silent emote, and without the sounds.
+  SoundInstance PlaySound(std::string EmoteSoundRefs::*cue) const;
   void PlaySleepZzzSound();
   void StopSleepZzzSound() { sleepZzzEventInstance_.Stop(StopMode::FadeOut); }
   void PlayCoffeeDrinkSound();
