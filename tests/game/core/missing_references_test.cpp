@@ -35,12 +35,19 @@ constexpr Case kCases[] = {
       wait(0.2)
       assert(not find("Far/Lamp").active))"},
     {"an empty web palette", R"(
+      local steer, webs = include "lib/steer", find("WebController").WebController
+      spawn [[return object "Wall" { at = { 0, 5, 14 }, layer = "Ground", BoxCollider { size = { 20, 6, 1 } } }]]
+      steer.quick_build(vec(-3, 5, 13.5))
       local palette = find("Templates/WebThread").WebThread.colorPalette
       local materials = palette.materials
       palette.materials = {}
-      local ok, error = pcall(find("WebController").WebController.SetWebColor, find("WebController").WebController, 2)
+      local ok, error = pcall(function()
+        webs:SetWebColor(2)
+        steer.quick_build(vec(3, 5, 13.5))
+      end)
       palette.materials = materials -- The palette is shared.
-      assert(ok, error))"},
+      assert(ok, error)
+      assert(#find_all "WebThread" == 2, "the second web was not built"))"},
     {"an empty marker-size curve", R"(
       local webs = find("WebController").WebController
       webs.webTargetSize = {}
