@@ -150,6 +150,30 @@ controller:SelectEmote()
 wait(0.1)
 assert(is_playing() and heard "ui/back" and not ui.is_shown "CancelEmote")
 
+-- An emote that the spider lacks, from a wheel or from a conversation, is refused and gives the controls back.
+key("1", false)
+wait(0.1)
+local heart = find("EmoteWheel1").EmoteWheel.emotes[2]
+heart.emoteName = "Moonwalk"
+sounds()
+by_mouse("1", 45)
+assert(is_playing() and heard "ui/back" and not ui.is_shown "CancelEmote", "a wheel's unknown emote holds the spider")
+local from = player.position
+steer.hold(0, 1)
+wait(0.5)
+steer.release()
+assert(player.position:distance(from) > 1, "the spider can't walk after an unknown emote")
+heart.emoteName = "Heart"
+local talk = service "DialogueSystem"
+key("1", true)
+wait(0.1)
+sounds()
+talk:Run "PerformEmotePlayer('Moonwalk', true)"
+wait(0.1)
+key("1", false)
+wait(0.1)
+assert(is_playing() and heard "ui/back", "a conversation's unknown emote holds the spider")
+
 -- No web leaves the spider while a wheel is open.
 start "scenes/yard.lua"
 wait(0.3)

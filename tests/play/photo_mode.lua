@@ -161,3 +161,18 @@ for _, expected in ipairs { false, true } do
   key("P", true) wait() key("P", false) wait(0.3)
   assert(pin_shows() == expected)
 end
+
+-- Its reset shares R and the left stick's click with the game, which has them to itself outside the photo mode:
+-- the photo camera keeps the orbit that the level gave it.
+start "scenes/gap.lua"
+wait(0.5)
+photo, orbit = find("PhotoMode").PhotoMode, find("PhotoCamera").OrbitFollow
+local heading, pitch = orbit.xAxis, orbit.yAxis
+ui.hit "R"
+ui.press "start"
+ui.press "leftstick"
+assert(orbit.xAxis == heading and orbit.yAxis == pitch, "the photo mode's reset ran in play")
+ui.press "start"
+ui.hit "P"
+assert(photo.photoModeOn and orbit.xAxis == heading and orbit.yAxis == pitch)
+ui.hit "P"

@@ -83,16 +83,42 @@ bool GameController::DeviceConnected() const { return playerInputRef_->HasDevice
 void GameController::SetState(GameState value) {
   using enum GameState;
   if (EnumName(value).empty()) throw std::out_of_range("value");
-  if (value == Running) {
-    CloseControls();
-    SetMenuWindowActive(gameplayUI);
-  } else if (value != Paused && value != LevelFinished && value != Debugging) {
-    gameplayUI->SetActive(false);
-  }
+  WriteState(value);
+  if (value == Running) CloseControls();
+  // The pause menu, the level's last window and the console are put up by the operations that enter their
+  // states, so setting one of those states by name changes no window.
+  if (value != Paused && value != LevelFinished && value != Debugging) ShowStateView(value);
   if (value == Running || value == Dialogue || value == Cutscene) {
     CameraController::Instance()->Brain()->SetEnabled(value != Cutscene);
   }
-  WriteState(value);
+}
+
+void GameController::ShowStateView(GameState state) {
+  using enum GameState;
+  switch (state) {
+    case Running:
+      SetMenuWindowActive(gameplayUI);
+      break;
+    case Paused:
+      SetActiveMenuWindow(MenuWindow::Pause);
+      break;
+    case LevelFinished:
+      SetActiveMenuWindow(MenuWindow::LevelFinished);
+      break;
+    case Debugging:
+      // The world goes on behind the console, as it was when the console opened.
+      if (lastState_ != Debugging) ShowStateView(lastState_);
+      break;
+    case SelectEmote:
+    case PerformEmote:
+    case Dialogue:
+    case Cutscene:
+    case FreeLook:
+    case Respawn:
+    case Trailer:
+      gameplayUI->SetActive(false);
+      break;
+  }
 }
 
 void GameController::SetActiveMenuWindow(MenuWindow menuWindow) {
@@ -174,14 +200,19 @@ void GameController::Back() {
 }
 
 void GameController::ShowControls() {
-  if (state_ == GameState::Paused) return;
-  const bool wasOpen = controlsMenu->ActiveSelf();
-  Time::SetScale(wasOpen ? 1 : 0);
-  SetActiveMenuWindow(wasOpen ? MenuWindow::None : MenuWindow::Controls);
+  // A respawn runs the clock for its fade and closes the window itself.
+  if (state_ == GameState::Paused || state_ == GameState::Respawn) return;
+  if (controlsMenu->ActiveSelf()) return CloseControls();
+  Time::SetScale(0);
+  SetActiveMenuWindow(MenuWindow::Controls);
 }
 
 void GameController::CloseControls() {
-  if (controlsMenu && controlsMenu->ActiveSelf()) ShowControls();
+  if (!controlsMenu || !controlsMenu->ActiveSelf()) return;
+  Time::SetScale(1);
+  controlsMenu->SetActive(false);
+  activeMenuWindow_ = MenuWindow::None;
+  ShowStateView(state_);
 }
 
 void GameController::OpenWardrobe() { StartSequence(OpenWardrobeCoroutine()); }

@@ -75,7 +75,8 @@ class GameController : public Singleton<GameController> {
   void Back();
   /// Opens or closes the controls window.
   void ShowControls();
-  /// That window stops time, so whatever hides it must close it properly.
+  /// That window stops time, so whatever hides it must close it properly: it gives way to what the state
+  /// shows.
   void CloseControls();
   void OpenControlsMenu() { controlsMenu->SetActive(true); }
   void OpenWardrobe();
@@ -153,6 +154,8 @@ class GameController : public Singleton<GameController> {
   void OnPause(const InputContext& context);
   void OnBack(const InputContext& context);
   void OnShowControls(const InputContext& context);
+  /// The windows and the HUD that a state shows.
+  void ShowStateView(GameState state);
   void Freeze();
   /// Does nothing during play.
   void Resume();

@@ -137,7 +137,9 @@ void GameController::EndDialogue() {
   CloseControls();
   state_ = GameState::Running;
   SetMenuWindowActive(gameplayUI);
-  player_->Owner().GetInChildren<Spider::SpiderInteraction>()->StartInteractionCooldown();
+  if (auto* interaction = player_->Owner().GetInChildren<Spider::SpiderInteraction>()) {
+    interaction->StartInteractionCooldown();
+  }
 }
 
 void GameController::StartCutscene() {

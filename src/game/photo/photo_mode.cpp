@@ -117,7 +117,10 @@ void PhotoMode::FindParts() {
 
 void PhotoMode::ListenToButtons() {
   PhotoModeInputs& inputs = *photoModeInputs_;
-  inputs.ResetEvent.Add(this, &PhotoMode::ResetValues);
+  // Its buttons are the game's too, which has them to itself outside the photo mode.
+  inputs.ResetEvent.Add(this, [this] {
+    if (photoModeOn_) ResetValues();
+  });
   inputs.ToggleGridEvent.Add(this, &PhotoMode::ToggleGrid);
   inputs.ToggleInterfaceEvent.Add(this, &PhotoMode::ToggleUI);
   inputs.SubmitEvent.Add(this, [this] { stickerController->StampSticker(); });

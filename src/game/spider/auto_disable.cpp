@@ -14,12 +14,15 @@ void AutoDisable::Describe(Type<AutoDisable>& type) {
       .Field("componentsToDisable", &AutoDisable::componentsToDisable);
 }
 
+// Without a player, as in a menu's scene, what it lists stays off.
 void AutoDisable::OnStart() {
-  player_ = Singletons::GameController::Instance()->Player()->GetTransform();
+  const auto game = Singletons::GameController::Instance();
+  if (game && game->Player()) player_ = game->Player()->GetTransform();
   EnableComponents();
 }
 
 void AutoDisable::OnFrame() {
+  if (!player_) return;
   const float distance = glm::distance(player_->Position(), GetTransform().Position());
   if (isEnabled_ ? distance > disableDistance : distance < disableDistance) {
     isEnabled_ = !isEnabled_;

@@ -24,6 +24,10 @@ class ColorPaletteSO : public Asset {
     return materials.at(static_cast<size_t>(index));
   }
   Color ColorAt(int index) const { return colors.at(static_cast<size_t>(index)); }
+  /// Empty where there is no palette, or no such entry in it.
+  static std::shared_ptr<Material> Find(const ColorPaletteSO* palette, int index) {
+    return palette && index >= 0 && index < palette->Count() ? palette->MaterialAt(index) : nullptr;
+  }
 
   std::string displayName;
   std::vector<std::shared_ptr<Material>> materials;

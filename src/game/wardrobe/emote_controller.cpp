@@ -131,12 +131,18 @@ void EmoteController::CancelEmote() {
 
 void EmoteController::InvalidEmote() { invalidEmoteSound->Play(); }
 
+void EmoteController::RefuseEmote() {
+  InvalidEmote();
+  if (GameController::Instance()->State() == GameState::SelectEmote) CancelEmote();
+}
+
 void EmoteController::PerformEmoteFromWheel(const std::string& emoteName, bool playSound) {
   // The stick or the mouse that chose the slice is still moving.
   CameraController::Instance()->PreventCameraMovement(0.5f);
-  GameController::Instance()->Player()->Emotes()->PerformEmote(emoteName, playSound, false);
-  onEmotePerformed.Raise();
-  AdvanceTutorial("Demo0.3/Tutorial/Emote");
+  if (GameController::Instance()->Player()->Emotes()->PerformEmote(emoteName, playSound, false)) {
+    onEmotePerformed.Raise();
+    AdvanceTutorial("Demo0.3/Tutorial/Emote");
+  }
   CloseAll();
 }
 

@@ -26,6 +26,9 @@ class EmoteController : public Singletons::Singleton<EmoteController> {
   void CancelEmote();
   /// Plays the sound of an empty slot.
   void InvalidEmote();
+  /// For an emote that the player can't perform: the sound of an empty slot, and a wheel's choice gives the
+  /// controls back.
+  void RefuseEmote();
   /// Confirms the selection of the open wheel.
   void SelectEmote();
   void ShowEmoteCancelArea(bool value) { emoteCancelArea->SetActive(value); }

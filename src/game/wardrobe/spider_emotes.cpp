@@ -9,6 +9,7 @@
 #include "game/npc/walking_npc.h"
 #include "game/spider/body_movement.h"
 #include "game/wardrobe/emote_assets.h"
+#include "game/wardrobe/emote_controller.h"
 
 namespace Scripts::Emotes {
 
@@ -27,16 +28,21 @@ void SpiderEmotes::OnPhysicsStep() {
   if (walked_ > kLegRoom) StopEmote();
 }
 
-void SpiderEmotes::PerformEmote(const std::string& emote, bool playSound, bool stopCurrentEmote) {
-  if (emote.empty()) return;
-  // Only a clip's end gives the controls back.
-  if (!emoteAnimator->HasState(emote)) return LogWarning("{} knows no emote \"{}\"", Path(), emote);
+bool SpiderEmotes::PerformEmote(const std::string& emote, bool playSound, bool stopCurrentEmote) {
+  if (emote.empty()) return false;
+  // Only a clip's end gives the controls back, so one that has no clip must not take them.
+  if (!emoteAnimator->HasState(emote)) {
+    LogWarning("{} knows no emote \"{}\"", Path(), emote);
+    if (bodyMovement_->IsPlayer() && EmoteController::Instance()) EmoteController::Instance()->RefuseEmote();
+    return false;
+  }
   if (bodyMovement_->IsPlayer() && GameController::Instance()->State() != GameState::Dialogue) {
     GameController::Instance()->SetState(GameState::PerformEmote);
     bodyMovement_->ResetInput();
   }
   playSound_ = playSound;
   StartSequence(EmoteCoroutine(emote, stopCurrentEmote));
+  return true;
 }
 
 void SpiderEmotes::PerformEmote(const std::string& emote) {
@@ -84,16 +90,17 @@ void SpiderEmotes::StopLastingEffects() {
   if (sleepParticleSystem) sleepParticleSystem->Stop();
 }
 
-SoundInstance SpiderEmotes::PlaySound(const std::string& eventRef) const {
-  return playSound_ ? MusicController::Instance()->PlaySound(eventRef) : SoundInstance();
+SoundInstance SpiderEmotes::PlaySound(std::string EmoteSoundRefs::*cue) const {
+  if (!playSound_ || !emoteSoundRefs) return {};
+  return MusicController::Instance()->PlaySound(*emoteSoundRefs.*cue);
 }
 
 void SpiderEmotes::PlaySleepZzzSound() {
-  sleepZzzEventInstance_ = PlaySound(emoteSoundRefs->sleepZzzSoundRef);
+  sleepZzzEventInstance_ = PlaySound(&EmoteSoundRefs::sleepZzzSoundRef);
 }
 
 void SpiderEmotes::PlayCoffeeDrinkSound() {
-  coffeeDrinkEventInstance_ = PlaySound(emoteSoundRefs->sleepCoffeeDrinkSoundRef);
+  coffeeDrinkEventInstance_ = PlaySound(&EmoteSoundRefs::sleepCoffeeDrinkSoundRef);
 }
 
 void SpiderEmotes::StopCoffeeParticleSystem() {

@@ -27,7 +27,8 @@ class SpiderEmotes : public Component {
  public:
   static void Describe(Type<SpiderEmotes>& type);
 
-  void PerformEmote(const std::string& emote, bool playSound, bool stopCurrentEmote);
+  /// False when the emote is refused: an empty name, or one that the animator lacks.
+  bool PerformEmote(const std::string& emote, bool playSound, bool stopCurrentEmote);
   /// With sound; a character on its daily round stops for it.
   void PerformEmote(const std::string& emote);
   /// Silently.
@@ -54,8 +55,8 @@ class SpiderEmotes : public Component {
   Sequence EmoteCoroutine(std::string emote, bool stopCurrentEmote);
   /// Ends what only its own clip would end, for when that is cut off.
   void StopLastingEffects();
-  /// Gives an empty instance during a silent emote.
-  SoundInstance PlaySound(const std::string& eventRef) const;
+  /// Gives an empty instance during a silent emote, and without the sounds.
+  SoundInstance PlaySound(std::string EmoteSoundRefs::*cue) const;
   void PlaySleepZzzSound();
   void StopSleepZzzSound() { sleepZzzEventInstance_.Stop(StopMode::FadeOut); }
   void PlayCoffeeDrinkSound();

@@ -38,7 +38,7 @@ void SpiderEmotes::Describe(Type<SpiderEmotes>& type) {
       .Operation("StopCoffeeParticleSystem", &Self::StopCoffeeParticleSystem);
 
   const auto sound = [](std::string EmoteSoundRefs::*event) {
-    return [event](Self& self) { self.PlaySound(*self.emoteSoundRefs.*event); };
+    return [event](Self& self) { self.PlaySound(event); };
   };
   type.Operation("PlayApplauseCheerSound", sound(&EmoteSoundRefs::applauseCheerSoundRef))
       .Operation("PlayApplauseClapSound", sound(&EmoteSoundRefs::applauseClapSoundRef))

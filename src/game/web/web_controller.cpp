@@ -147,10 +147,12 @@ void WebController::Respawn() {
 }
 
 void WebController::SetWebColor(int colorIndex) {
-  webColorIndex_ =
-      static_cast<size_t>(colorIndex) < webThread->colorPalette->materials.size() ? colorIndex : 0;
+  // Without a palette, or with an empty one, every piece keeps the material it was made with.
+  const Wardrobe::ColorPaletteSO* palette = webThread->colorPalette.get();
+  webColorIndex_ = Wardrobe::ColorPaletteSO::Find(palette, colorIndex) ? colorIndex : 0;
   webThread->SetColor(webColorIndex_);
-  webLineRenderer->material = webThread->colorPalette->materials.at(static_cast<size_t>(webColorIndex_));
+  if (auto material = Wardrobe::ColorPaletteSO::Find(palette, webColorIndex_))
+    webLineRenderer->material = material;
   for (const auto& container :
        {webContainer, webJointContainer, wardrobeWebContainer, wardrobeJointContainer}) {
     for (const Transform* piece : container->Children()) {

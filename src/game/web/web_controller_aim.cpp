@@ -105,6 +105,7 @@ void WebController::ShowMarker(Transform& gfx, const Transform& marker) const {
   }
   const float distance = glm::distance(marker.Position(), webStartPoint_->Position());
   gfx.SetPosition(marker.Position());
+  if (webTargetSize.empty()) return;  // The marker keeps its template's size.
   gfx.SetLocalScale(Vec3(SampleLinear(webTargetSize, InverseLerp(0, webDistance_, distance))));
 }
 

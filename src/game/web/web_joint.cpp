@@ -78,7 +78,9 @@ void WebJoint::RemoveSpringJoint(const WebJoint& connectedWebJoint) {
 }
 
 void WebJoint::SetColor(int webColorIndex) {
-  meshRenderer->SetSharedMaterial(colorPalette->materials.at(static_cast<size_t>(webColorIndex)));
+  if (auto material = Wardrobe::ColorPaletteSO::Find(colorPalette.get(), webColorIndex)) {
+    meshRenderer->SetSharedMaterial(std::move(material));
+  }
 }
 
 }  // namespace Scripts::Web

@@ -56,7 +56,9 @@ void WebThread::DeleteWebThread(bool removeConnections) {
 }
 
 void WebThread::SetColor(int colorIndex) {
-  meshRenderer->SetSharedMaterial(colorPalette->materials.at(static_cast<size_t>(colorIndex)));
+  if (auto material = Wardrobe::ColorPaletteSO::Find(colorPalette.get(), colorIndex)) {
+    meshRenderer->SetSharedMaterial(std::move(material));
+  }
 }
 
 }  // namespace Scripts::Web

@@ -1,0 +1,80 @@
+-- The controls window over every kind of screen: closing it gives back what was there, and a respawn keeps it shut.
+local ui, steer = include "lib/ui", include "lib/steer"
+
+local game, player
+local function begin(scene)
+  start(scene)
+  wait(0.5)
+  game, player = find("GameController").GameController, steer.player()
+end
+
+local function toggle(opener)
+  if opener == "F1" then ui.hit("F1", 0.1) else ui.press("leftstick", 0.1) end
+end
+
+-- Opens and closes the window with each of its buttons, and checks what is left.
+local function open_and_close(state, hud_shown)
+  for _, opener in ipairs { "F1", "leftstick" } do
+    toggle(opener)
+    assert(ui.is_shown "ControlsWindow" and time_scale() == 0 and game.State == state, opener .. " in " .. state)
+    toggle(opener)
+    assert(not ui.is_shown "ControlsWindow" and time_scale() == 1, opener .. " left " .. state .. " frozen")
+    assert(game.State == state and ui.is_shown "GameplayUI" == hud_shown, opener .. " changed " .. state)
+  end
+end
+
+-- In play the HUD comes back.
+begin "Level_1"
+open_and_close("Running", true)
+
+-- At the level's end its window comes back, and its buttons still lead on.
+game:LevelFinished()
+wait(0.4)
+open_and_close("LevelFinished", false)
+assert(ui.is_shown "FinishedWindow" and ui.is_shown "NextIsland")
+ui.choose "KeepExploring"
+assert(game.State == "Running" and ui.is_shown "GameplayUI")
+local from = player.position
+steer.hold(0, 1)
+wait(0.5)
+steer.release()
+assert(player.position:distance(from) > 1, "the spider stands still after the level's end")
+
+-- A conversation keeps the screen to itself.
+begin "Workshop"
+local talk = service "DialogueSystem"
+local tilda = find("Tilda").position
+steer.walk_to(tilda + vec(8, 0, -3))
+wait_until(function()
+  steer.toward(tilda - player.position)
+  return talk.IsConversationActive
+end, 6, "Tilda to speak")
+steer.release()
+wait(0.2)
+open_and_close("Dialogue", false)
+assert(talk.IsConversationActive and ui.is_shown "NpcLine")
+talk:StopConversation()
+wait(0.2)
+assert(game.State == "Running" and ui.is_shown "GameplayUI")
+
+-- So does a cutscene.
+game:StartCutscene()
+wait(0.2)
+open_and_close("Cutscene", false)
+game:EndCutscene()
+assert(ui.is_shown "GameplayUI")
+
+-- Behind a respawn's fade the press does nothing, and the game comes back running.
+wait(1)
+player.Transform.position = vec(0, -60, 0)
+wait_until(function() return game.State == "Respawn" end, 3, "a respawn")
+for _, opener in ipairs { "F1", "leftstick" } do
+  toggle(opener)
+  assert(not ui.is_shown "ControlsWindow", opener .. " opened the window during a respawn")
+end
+wait_until(function() return time_scale() == 1 end, 3, "the fade back")
+assert(game.State == "Respawn")
+ui.hit("F1", 0)
+assert(not ui.is_shown "ControlsWindow" and time_scale() == 1)
+wait_until(function() return game.State == "Running" end, 3, "the end of the respawn")
+assert(ui.is_shown "GameplayUI" and time_scale() == 1)
