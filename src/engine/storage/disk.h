@@ -7,7 +7,7 @@
 namespace Engine {
 
 /// The largest file that a store reads: far more than a player's settings ever take.
-constexpr size_t kMaxStoredFileSize = 16 << 20;
+constexpr size_t kMaxStoredFileSize = 4 << 20;
 
 /// What was found at a path.
 struct FileContents {

@@ -58,16 +58,15 @@ size_t JsonValueEnd(std::string_view text, size_t at) {
   if (at >= text.size()) return kNone;
   if (text[at] == '"') return StringEnd(text, at);
   if (text[at] == '{' || text[at] == '[') {
-    int depth = 0;
-    for (size_t i = at; i < text.size(); ++i) {
+    // Only a flat list or object, so that no attempt looks further than the next bracket.
+    const char close = text[at] == '{' ? '}' : ']';
+    for (size_t i = at + 1; i < text.size(); ++i) {
       if (text[i] == '"') {
         i = StringEnd(text, i);
         if (i == kNone) return kNone;
         --i;
-      } else if (text[i] == '{' || text[i] == '[') {
-        ++depth;
-      } else if ((text[i] == '}' || text[i] == ']') && --depth == 0) {
-        return i + 1;
+      } else if (std::string_view("{}[]").find(text[i]) != kNone) {
+        return text[i] == close ? i + 1 : kNone;
       }
     }
     return kNone;

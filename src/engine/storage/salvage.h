@@ -7,8 +7,9 @@
 
 namespace Engine {
 
-/// Where the JSON value that starts at `at` ends, or npos when it is cut short or has no clear end. A
-/// number or a word ends only where something follows it, since a cut may have shortened it.
+/// Where the JSON value that starts at `at` ends, or npos when it is cut short, has no clear end or holds
+/// lists or objects of its own. A number or a word ends only where something follows it, since a cut may
+/// have shortened it.
 size_t JsonValueEnd(std::string_view text, size_t at);
 
 /// Gives every member of a damaged JSON object that still reads whole, in any layout: cut short, with
