@@ -207,13 +207,16 @@ size_t PeakBytes() {
 
 TEST_F(Saves, OnlyPlainFilesAreReadAndOthersAreSetAside) {
   namespace fs = std::filesystem;
-  for (const bool fifo : {true, false}) {
+  for (const fs::file_type kind : {fs::file_type::fifo, fs::file_type::symlink, fs::file_type::regular}) {
     fs::remove_all(folder.Path());
     fs::create_directories(folder.Path());
-    if (fifo) {
+    if (kind == fs::file_type::fifo) {
       ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
-    } else {
-      fs::create_symlink("/dev/zero", file);
+    }
+    if (kind == fs::file_type::symlink) fs::create_symlink("/dev/zero", file);
+    if (kind == fs::file_type::regular) {
+      std::ofstream(file) << "{\"Hat\": \"";
+      fs::resize_file(file, 1 << 30);  // all but the first bytes take no room on the disk
     }
     const int grown = InAnotherProcess([&] {
       alarm(10);  // A FIFO without a writer would hold a blocking open for ever.
@@ -226,10 +229,9 @@ TEST_F(Saves, OnlyPlainFilesAreReadAndOthersAreSetAside) {
       store.Set("Hat", 1.0);
       return PeakBytes() - before > (64 << 20) ? 1 : 0;
     });
-    EXPECT_EQ(grown, 0) << fifo;
-    EXPECT_EQ(fs::symlink_status(file.string() + ".damaged-1").type(),
-              fifo ? fs::file_type::fifo : fs::file_type::symlink);
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << fifo;
+    EXPECT_EQ(grown, 0) << static_cast<int>(kind);
+    EXPECT_EQ(fs::symlink_status(file.string() + ".damaged-1").type(), kind);
+    EXPECT_EQ(KeyValueFile::Parse(ReadFile(file)).items, (KeyValueFile::Items{{"Hat", 1.0}}));
   }
 }
 
