@@ -231,6 +231,7 @@ TEST_F(Saves, OnlyPlainFilesAreReadAndOthersAreSetAside) {
     });
     EXPECT_EQ(grown, 0) << static_cast<int>(kind);
     EXPECT_EQ(fs::symlink_status(file.string() + ".damaged-1").type(), kind);
+    ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
     EXPECT_EQ(KeyValueFile::Parse(ReadFile(file)).items, (KeyValueFile::Items{{"Hat", 1.0}}));
   }
 }
