@@ -43,6 +43,22 @@ return TextTable {
   { "Try on hats, and find your colours.", "Probier Hüte an und finde deine Farben." }, { "Dress up", "Umziehen" },
   { "<style=Map/Move> Move      <style=Map/Zoom> Zoom", "<style=Map/Move> Bewegen      <style=Map/Zoom> Zoomen" },
   { "Island complete!", "Insel geschafft!" }, { "Next island", "Nächste Insel" }, { "Keep exploring", "Weiter erkunden" },
+  -- When saving goes wrong.
+  {
+    "saves folder unwritable",
+    "Your settings can't be saved: the saves folder can't be written to.",
+    "Deine Einstellungen können nicht gespeichert werden: In den Speicherordner lässt sich nicht schreiben.",
+  },
+  {
+    "save file set aside",
+    "A damaged save file was put aside. Everything in it that could still be read is kept.",
+    "Eine beschädigte Speicherdatei wurde beiseitegelegt. Alles, was sich darin noch lesen ließ, bleibt erhalten.",
+  },
+  {
+    "save file unreadable",
+    "A save file can't be read. It stays as it is, and nothing is saved this time.",
+    "Eine Speicherdatei lässt sich nicht lesen. Sie bleibt, wie sie ist, und diesmal wird nichts gespeichert.",
+  },
 
   -- Settings.
   { "Sound", "Ton" }, { "Everything", "Gesamt" }, { "Music", "Musik" }, { "Sound effects", "Geräusche" },

@@ -1,5 +1,6 @@
 #include "engine/input/input_prompts.h"
 
+#include "engine/base/log.h"
 #include "engine/input/binding_overrides.h"
 #include "engine/input/input.h"
 #include "engine/scene/type.h"
@@ -19,6 +20,22 @@ constexpr std::pair<BindingType, std::string_view> kPartNames[] = {
     {BindingType::Down, "down"}, {BindingType::Backward, "backward"}, {BindingType::Right, "right"},
 };
 
+/// Keeps damaged bindings under the first free "Button-Rebinds.damaged-N", so that the next save can't
+/// lose them, unless they are kept already.
+void KeepAside(Preferences& preferences, const std::string& damaged) {
+  for (int n = 1;; ++n) {
+    const std::string key = fmt::format("{}.damaged-{}", kPreferenceKey, n);
+    if (preferences.Has(key) && preferences.Load<std::string>(key, "") == damaged) return;
+    if (preferences.Has(key)) continue;
+    preferences.Save(key, damaged);
+    LogWarning(
+        "The saved key bindings were damaged; those that still read are used, and the rest is kept as "
+        "\"{}\" in preferences.json.",
+        key);
+    return;
+  }
+}
+
 std::string TagOf(const InputBinding& binding) {
   const auto tag = [](const std::string& path) { return "<sprite name=\"" + path + "\">"; };
   return (binding.modifier ? tag(binding.modifier->Path()) : "") + tag(binding.EffectivePath());
@@ -37,7 +54,12 @@ InputPrompts::InputPrompts() {
 }
 
 void InputPrompts::InitializePlayerInput() {
-  ReadOverrides(Input::Get(), World::Current().Get<Preferences>().Load<std::string>(kPreferenceKey, ""));
+  Preferences& preferences = World::Current().Get<Preferences>();
+  const std::string saved = preferences.Load<std::string>(kPreferenceKey, "");
+  if (!ReadOverrides(Input::Get(), saved)) {
+    KeepAside(preferences, saved);
+    SaveOverrides();
+  }
   AnnounceBindings();
 }
 

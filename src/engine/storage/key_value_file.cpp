@@ -1,13 +1,10 @@
 #include "engine/storage/key_value_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/base/log.h"
-#include "engine/base/paths.h"
+#include "engine/storage/disk.h"
+#include "engine/storage/salvage.h"
 
 namespace Engine {
 namespace {
@@ -18,15 +15,18 @@ using Json = nlohmann::json;
 /// Between two writes, so that dragging a slider doesn't keep the disk busy.
 constexpr std::chrono::milliseconds kRest(100);
 
+/// Keeps a value of a type that a store holds.
+void Keep(KeyValueFile::Items& items, std::string key, const Json& value) {
+  if (value.is_boolean()) items[std::move(key)] = value.get<bool>();
+  if (value.is_number()) items[std::move(key)] = value.get<double>();
+  if (value.is_string()) items[std::move(key)] = value.get<std::string>();
+}
+
 /// False unless the text is a JSON object.
 bool ParseObject(const std::string& text, KeyValueFile::Items& items) {
   const Json json = Json::parse(text, nullptr, false);
   if (!json.is_object()) return false;
-  for (const auto& [key, value] : json.items()) {
-    if (value.is_boolean()) items[key] = value.get<bool>();
-    if (value.is_number()) items[key] = value.get<double>();
-    if (value.is_string()) items[key] = value.get<std::string>();
-  }
+  for (const auto& [key, value] : json.items()) Keep(items, key, value);
   return true;
 }
 
@@ -43,39 +43,31 @@ std::string Serialize(const KeyValueFile::Items& items) {
   return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-/// Writes the bytes, if any, and waits until they are on the disk.
-void SyncToDisk(const fs::path& path, int flags, std::string_view bytes) {
-  const int file = open(path.c_str(), flags | O_CLOEXEC, 0644);
-  bool ok = file >= 0;
-  while (ok && !bytes.empty()) {
-    const ssize_t written = write(file, bytes.data(), bytes.size());
-    ok = written >= 0 || errno == EINTR;
-    if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
-  }
-  const int failure = ok && fsync(file) == 0 ? 0 : errno;
-  if (file >= 0) close(file);
-  if (failure) throw std::system_error(failure, std::generic_category());
-}
-
-void Replace(const fs::path& path, std::string_view text) {
-  fs::create_directories(path.parent_path());
-  // Named for the process, so that two running games never write into the same draft.
-  const fs::path draft = fmt::format("{}.{}.tmp", path.string(), getpid());
-  try {
-    SyncToDisk(draft, O_WRONLY | O_CREAT | O_TRUNC, text);
-    fs::rename(draft, path);
-  } catch (const std::system_error&) {
-    unlink(draft.c_str());
-    throw;
-  }
-  SyncToDisk(path.parent_path(), O_RDONLY | O_DIRECTORY, {});
-}
-
 }  // namespace
 
 KeyValueFile::KeyValueFile(fs::path path) : path_(std::move(path)) {
-  std::error_code ignored;
-  if (!path_.empty() && fs::exists(path_, ignored)) Read();
+  std::error_code failure;
+  if (path_.empty() || !fs::is_directory(path_.parent_path(), failure)) return;
+  Stored stored;
+  try {
+    const FolderLock lock(path_.parent_path());
+    // Under the lock no other game is writing, so every draft that is left belongs to a game that died.
+    RemoveDrafts(path_);
+    RemoveDrafts(FollowLinks(path_));
+    stored = ReadFromDisk();
+  } catch (const std::system_error& failure) {
+    stored.problem = failure.code().message();
+  }
+  if (!stored.items) {
+    LogWarning(
+        "{} can't be read ({}); it is left as it is, and changes will not be saved until the game ends.",
+        path_.string(), stored.problem);
+    troubles_ |= kUnreadable;
+    path_.clear();
+    return;
+  }
+  items_ = std::move(*stored.items);
+  if (stored.setAside && !items_.empty()) Schedule(items_);
 }
 
 KeyValueFile::~KeyValueFile() {
@@ -90,39 +82,37 @@ KeyValueFile::~KeyValueFile() {
 KeyValueFile::Parsed KeyValueFile::Parse(const std::string& text) {
   Parsed parsed;
   parsed.damaged = !ParseObject(text, parsed.items);
-  if (!parsed.damaged || !text.starts_with("{\n") || !text.ends_with("\n}\n")) return parsed;
-  // The file has one value on each line, so a value that JSON can't read takes no other with it.
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.ends_with(',')) line.pop_back();
-    ParseObject("{" + line + "}", parsed.items);
-  }
+  if (!parsed.damaged) return parsed;
+  parsed.items.clear();
+  SalvageMembers(text,
+                 [&](std::string key, const Json& value) { Keep(parsed.items, std::move(key), value); });
   return parsed;
 }
 
-void KeyValueFile::Read() {
-  Parsed parsed{.damaged = true};
+KeyValueFile::Stored KeyValueFile::ReadFromDisk() {
+  FileContents contents = ReadStoredFile(path_);
+  if (contents.kind == FileContents::Kind::Missing) return {.items = Items()};
+  if (contents.kind == FileContents::Kind::Unreadable) return {.problem = contents.reason};
+  Parsed parsed;
+  // A link to something that isn't a file is set aside itself, and never what it points at.
+  fs::path damaged = path_;
+  if (contents.kind == FileContents::Kind::NotAFile) {
+    parsed.damaged = true;
+  } else {
+    parsed = Parse(contents.text);
+    damaged = FollowLinks(path_);
+    contents.reason = parsed.items.empty() ? "nothing in it could be read" : "some of it could not be read";
+  }
+  if (!parsed.damaged) return {.items = std::move(parsed.items)};
   try {
-    parsed = Parse(ReadFile(path_));
-  } catch (const std::exception& failure) {
-    LogWarning("{}", failure.what());
+    const fs::path aside = SetAside(damaged);
+    LogWarning("{} was set aside as {}, since {}.", path_.string(), aside.filename().string(),
+               contents.reason);
+  } catch (const std::system_error& failure) {
+    return {.problem = "it is damaged and can't be set aside: " + failure.code().message()};
   }
-  items_ = std::move(parsed.items);
-  if (!parsed.damaged) return;
-
-  std::error_code failure;
-  fs::path aside;
-  for (int n = 1; aside.empty() || fs::exists(aside, failure); ++n) {
-    aside = fmt::format("{}.damaged-{}", path_.string(), n);
-  }
-  fs::rename(path_, aside, failure);
-  if (failure) {
-    LogWarning("{} is damaged and can't be set aside; changes will not be saved.", path_.string());
-    path_.clear();
-    return;
-  }
-  LogWarning("{} was damaged, and is kept as {}.", path_.string(), aside.filename().string());
-  if (!items_.empty()) ScheduleWrite();
+  troubles_ |= kSetAside;
+  return {.items = std::move(parsed.items), .setAside = true};
 }
 
 const KeyValueFile::Item* KeyValueFile::Find(std::string_view key) const {
@@ -132,15 +122,15 @@ const KeyValueFile::Item* KeyValueFile::Find(std::string_view key) const {
 
 void KeyValueFile::Set(std::string_view key, Item item) {
   if (const Item* old = Find(key); old && *old == item) return;
-  items_[std::string(key)] = std::move(item);
-  ScheduleWrite();
+  items_[std::string(key)] = item;
+  Schedule({{std::string(key), std::move(item)}});
 }
 
-void KeyValueFile::ScheduleWrite() {
+void KeyValueFile::Schedule(Items changes) {
   if (path_.empty()) return;
   {
     const std::scoped_lock lock(mutex_);
-    unwritten_ = items_;
+    for (auto& [key, item] : changes) unwritten_.insert_or_assign(key, std::move(item));
   }
   if (!writer_.joinable()) writer_ = std::thread(&KeyValueFile::WriteUntilClosed, this);
   wake_.notify_one();
@@ -149,30 +139,38 @@ void KeyValueFile::ScheduleWrite() {
 void KeyValueFile::WriteUntilClosed() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return unwritten_ || closing_; });
-    if (!unwritten_) return;
-    Items items = *std::exchange(unwritten_, std::nullopt);
+    wake_.wait(lock, [this] { return !unwritten_.empty() || closing_; });
+    if (unwritten_.empty()) return;
+    Items changes = std::exchange(unwritten_, {});
     const bool lastChance = closing_;
     lock.unlock();
-    const bool written = TryToWrite(items);
+    const bool written = TryToWrite(changes);
     lock.lock();
-    // A full disk may have room again later.
-    if (!written && !unwritten_ && !lastChance) unwritten_ = std::move(items);
+    // A full disk may have room again later; a change made meanwhile is newer.
+    if (!written && !lastChance) unwritten_.merge(changes);
     wake_.wait_for(lock, written ? kRest : 50 * kRest, [this] { return closing_; });
   }
 }
 
-bool KeyValueFile::TryToWrite(const Items& items) {
+bool KeyValueFile::TryToWrite(const Items& changes) {
+  std::string failure;
   try {
-    Replace(path_, Serialize(items));
-    return true;
-  } catch (const std::system_error& failure) {
-    if (!std::exchange(hasWarned_, true)) {
-      LogWarning("{} can't be written ({}); changes last only until the game ends.", path_.string(),
-                 failure.code().message());
+    const FolderLock lock(path_.parent_path());
+    Stored stored = ReadFromDisk();
+    if (stored.items) {
+      for (const auto& [key, item] : changes) stored.items->insert_or_assign(key, item);
+      ReplaceFile(path_, Serialize(*stored.items));
+      return true;
     }
-    return false;
+    failure = "it can't be read: " + stored.problem;
+  } catch (const std::system_error& error) {
+    failure = error.code().message();
   }
+  if (!std::exchange(hasWarned_, true)) {
+    LogWarning("{} can't be written ({}); changes last only until the game ends.", path_.string(), failure);
+    troubles_ |= kUnwritable;
+  }
+  return false;
 }
 
 }  // namespace Engine

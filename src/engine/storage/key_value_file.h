@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <map>
@@ -13,39 +14,58 @@ namespace Engine {
 
 /// Named values in a readable JSON file. Changes are written on a thread of their own, so that no frame
 /// waits for the disk, and each write replaces the file whole: a crash leaves the old or the new one.
+/// A write carries only this run's changes onto what the file holds then, with the folder locked, so two
+/// games that share a saves folder never undo each other's changes.
 class KeyValueFile {
  public:
   using Item = std::variant<bool, double, std::string>;
   using Items = std::map<std::string, Item, std::less<>>;
 
-  /// An empty path keeps the values in memory. A damaged file is set aside as "<name>.damaged-N".
+  /// What the player should hear about, as flags.
+  enum Trouble : unsigned {
+    kSetAside = 1,    ///< A damaged file, or something that isn't a file, was moved out of the way.
+    kUnreadable = 2,  ///< The file can't be read, so it is left alone and nothing is saved.
+    kUnwritable = 4,  ///< Changes can't be written.
+  };
+
+  /// An empty path keeps the values in memory. A damaged file is set aside as "<name>.damaged-N", and
+  /// every value in it that still reads is kept.
   explicit KeyValueFile(std::filesystem::path path);
   /// Waits for the last change to be written.
   ~KeyValueFile();
 
   const Item* Find(std::string_view key) const;
   void Set(std::string_view key, Item item);
+  /// The troubles met since the last call. Any thread may have met them.
+  unsigned TakeTroubles() { return troubles_.exchange(0); }
 
   struct Parsed {
     Items items;
     bool damaged = false;
   };
-  /// Keeps every sound value of a complete file, and nothing of one that is cut off or garbled.
+  /// Keeps every sound value, also of a file that is cut off or garbled.
   static Parsed Parse(const std::string& text);
 
  private:
-  void Read();
-  void ScheduleWrite();
+  struct Stored {
+    std::optional<Items> items;  ///< Empty when the file is to be left alone.
+    bool setAside = false;
+    std::string problem;  ///< Why the file is left alone.
+  };
+  /// What the file holds now, after setting aside whatever is damaged. Only under the folder's lock.
+  Stored ReadFromDisk();
+  void Schedule(Items changes);
   void WriteUntilClosed();
   /// The first failure gives a warning.
-  bool TryToWrite(const Items& items);
+  bool TryToWrite(const Items& changes);
 
   std::filesystem::path path_;
   Items items_;
   bool hasWarned_ = false;
+  std::atomic<unsigned> troubles_ = 0;
 
   std::mutex mutex_;  ///< Guards the two members below.
-  std::optional<Items> unwritten_;
+  Items unwritten_;   ///< This run's changes since the last write.
   bool closing_ = false;
   std::condition_variable wake_;
   std::thread writer_;

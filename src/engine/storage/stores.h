@@ -13,6 +13,8 @@ namespace Engine {
 class Store : public Service {
  public:
   bool Has(std::string_view key) const { return file_.Find(key) != nullptr; }
+  /// `KeyValueFile::Trouble` flags met since the last call, so that the player hears of each once.
+  unsigned TakeTroubles() { return file_.TakeTroubles(); }
 
   /// `fallback` stands in for a value that is missing, of another type, or outside what a `T` holds.
   template <class T>

@@ -29,11 +29,15 @@ void Dropdown::Describe(Type<Dropdown>& type) {
       .Property("IsOpen", &Dropdown::IsOpen);
 }
 
-void Dropdown::SetValue(int index) {
-  index = std::max(0, std::min(index, static_cast<int>(options.size()) - 1));
-  if (std::exchange(value_, index) == index || !IsCreated()) return;
+void Dropdown::SetValueWithoutNotify(int index) {
+  value_ = std::max(0, std::min(index, static_cast<int>(options.size()) - 1));
   RefreshShownValue();
-  onValueChanged.Raise(index);
+}
+
+void Dropdown::SetValue(int index) {
+  const int before = value_;
+  SetValueWithoutNotify(index);
+  if (value_ != before && IsCreated()) onValueChanged.Raise(value_);
 }
 
 std::string Dropdown::Shown(size_t index) const {

@@ -34,6 +34,7 @@ class Dropdown : public Selectable {
   int GetValue() const { return value_; }
   /// Keeps it in range, and raises `onValueChanged` when that is a change.
   void SetValue(int index);
+  void SetValueWithoutNotify(int index);
   void RefreshShownValue();
 
   bool IsOpen() const { return list_ != nullptr; }

@@ -15,6 +15,7 @@ class Toggle : public Selectable {
   bool IsOn() const { return isOn_; }
   /// Raises `onValueChanged` when that is a change.
   void SetIsOn(bool on);
+  void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
 
   void OnPointerClick(const PointerEvent&) override { OnSubmit(); }
   void OnSubmit() override;

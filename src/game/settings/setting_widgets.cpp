@@ -14,15 +14,15 @@ void ToggleWidget::Describe(Type<ToggleWidget>& type) {
   type.Operation("SetToggle", &ToggleWidget::SetToggle);
 }
 
-void ToggleWidget::OnEnable() { Ref(Owner().Get<Toggle>())->SetIsOn(Read()); }
+// Showing a setting changes nothing: only the player's own change reaches the setter.
+void ToggleWidget::OnEnable() { Ref(Owner().Get<Toggle>())->SetIsOnWithoutNotify(Read()); }
 
 void SliderWidget::Show(float value) { Ref(Owner().Get<Slider>())->SetValueWithoutNotify(value); }
 
 void DropdownWidget::OnEnable() {
   const Ref<Dropdown> dropdown = Owner().Get<Dropdown>();
   dropdown->translate = MenuText;
-  dropdown->SetValue(Prepare(*dropdown));
-  dropdown->RefreshShownValue();
+  dropdown->SetValueWithoutNotify(Prepare(*dropdown));
   TheSettings().OnSettingsUpdated.Add(this, [dropdown] { dropdown->RefreshShownValue(); });
 }
 

@@ -52,6 +52,8 @@ void SettingsController::CalculateMaxSettings() {
 void SettingsController::LoadSettings() {
   TheWindow().SetTargetFrameRate(maxRefreshRate_);
   ReadStore();
+  // The language setting decides, and the text tables follow it, so that menus and choice agree.
+  Localization::Get().SetLanguage(LanguageCode(language_));
   World::Current().Get<Renderer>().SetQuality(qualityIndex_);
   ApplyColorAdjustments();
   OnSettingsUpdated.Raise();

@@ -2,7 +2,9 @@
 
 #include "engine/animation/tweens.h"
 #include "engine/scene/type.h"
+#include "engine/storage/stores.h"
 #include "engine/ui/text.h"
+#include "game/ui/menu_text.h"
 
 namespace Scripts::UI {
 
@@ -38,9 +40,24 @@ void NotificationPopup::ShowNotification(const std::string& newTitle, const std:
 }
 
 void NotificationPopup::OnFrame() {
+  if (!displayTimer_) ReportSaveTroubles();
   if (!displayTimer_) return;
   *displayTimer_ -= Time::Delta();
   if (*displayTimer_ <= 0) HideNotification();
+}
+
+void NotificationPopup::ReportSaveTroubles() {
+  World& world = World::Current();
+  saveTroubles_ |= world.Get<SaveStore>().TakeTroubles() | world.Get<Preferences>().TakeTroubles();
+  using enum KeyValueFile::Trouble;
+  for (const auto& [trouble, field] :
+       {std::pair(kUnreadable, "save file unreadable"), std::pair(kSetAside, "save file set aside"),
+        std::pair(kUnwritable, "saves folder unwritable")}) {
+    if (!(saveTroubles_ & trouble)) continue;
+    saveTroubles_ &= ~trouble;
+    ShowNotification("", MenuText(field), nullptr, 5, false, false);
+    return;
+  }
 }
 
 void NotificationPopup::HideNotification() {

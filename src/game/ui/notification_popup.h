@@ -29,8 +29,11 @@ class NotificationPopup : public Component {
  private:
   void OnStart() override { popup->SetActive(false); }
   void OnFrame() override;
+  /// Tells the player, one notice at a time, when settings are not being saved or a save file was set aside.
+  void ReportSaveTroubles();
 
   std::optional<float> displayTimer_;  ///< Empty once it is on its way out.
+  unsigned saveTroubles_ = 0;          ///< Not yet told.
 };
 
 }  // namespace Scripts::UI

@@ -4,6 +4,7 @@
 #include "engine/input/input_prompts.h"
 #include "engine/input/player_input.h"
 #include "engine/platform/virtual_devices.h"
+#include "engine/storage/stores.h"
 #include "tests/support/world_test.h"
 
 namespace Engine {
@@ -189,6 +190,26 @@ TEST_F(InputTest, OverridesSurviveAsJsonAndDamageCostsOnlyItsEntry) {
   Tap("Space");
   Tap("J");
   EXPECT_THAT(jumps, ElementsAre(1, 0));
+}
+
+TEST_F(InputTest, DamagedSavedBindingsAreKeptAsideAndEveryWholeEntryIsRead) {
+  ASSERT_TRUE(Action("Player/Jump").ApplyOverride(0, "<Keyboard>/J"));
+  ASSERT_TRUE(Action("Player/Sprint").ApplyOverride(0, "<Keyboard>/K"));
+  const std::string whole = WriteOverrides(input);
+  const std::string cut = whole.substr(0, whole.size() - 10);
+  Preferences& preferences = world.Get<Preferences>();
+  preferences.Save("Button-Rebinds", cut);
+
+  const LogCapture log;
+  for (int scene = 0; scene < 2; ++scene) InputPrompts::Get().InitializePlayerInput();
+  size_t overrides = 0;
+  for (const InputAction* action : input.Actions())
+    overrides += std::ranges::count_if(action->bindings, [](auto& b) { return b.override.has_value(); });
+  EXPECT_EQ(overrides, 1u);
+  EXPECT_EQ(preferences.Load<std::string>("Button-Rebinds.damaged-1", ""), cut);
+  EXPECT_FALSE(preferences.Has("Button-Rebinds.damaged-2"));
+  EXPECT_EQ(log.warnings.size(), 1u);
+  EXPECT_TRUE(ReadOverrides(input, preferences.Load<std::string>("Button-Rebinds", "")));
 }
 
 TEST_F(InputTest, UnknownNamesAreBadContent) {

@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -56,15 +57,183 @@ TEST_F(Saves, ABadValueCostsOnlyItsKey) {
 
 TEST_F(Saves, ADamagedFileIsSetAsideAndNeverOverwritten) {
   const LogCapture log;
-  for (const char* damage : {"{\n\"Hat\": 3,\n\"Vol", "\xff\xfe"}) {
+  for (const auto& [damage, hat] : {std::pair("\xff\xfe", 0), std::pair("{\n\"Hat\": 3,\n\"Vol", 3)}) {
     std::ofstream(file) << damage;
-    Play([](SaveStore& store) {
-      EXPECT_EQ(store.Load("Hat", 0), 0);
-      store.Save("Hat", 1);
+    Play([hat = hat](SaveStore& store) {
+      EXPECT_EQ(store.Load("Hat", 0), hat);
+      store.Save("Volume", 0.5f);
     });
   }
-  EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), "{\n\"Hat\": 3,\n\"Vol");
-  EXPECT_EQ(ReadFile(file.string() + ".damaged-2"), "\xff\xfe");
+  EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), "\xff\xfe");
+  EXPECT_EQ(ReadFile(file.string() + ".damaged-2"), "{\n\"Hat\": 3,\n\"Vol");
+  EXPECT_EQ(KeyValueFile::Parse(ReadFile(file)).items, (KeyValueFile::Items{{"Hat", 3.0}, {"Volume", 0.5}}));
+}
+
+TEST(SaveRecovery, EveryValueThatStillReadsIsKept) {
+  using Items = KeyValueFile::Items;
+  const struct {
+    const char* damage;
+    std::string text;
+    Items kept;
+  } cases[] = {
+      {"cut short",
+       "{\n  \"Hat\": 3,\n  \"Name\": \"Spinne\",\n  \"Volume\": 0.2",
+       {{"Hat", 3.0}, {"Name", "Spinne"}}},
+      {"cut in a string", "{\n  \"Hat\": 3,\n  \"Name\": \"Spin", {{"Hat", 3.0}}},
+      {"line ends of two bytes",
+       "{\r\n  \"Hat\": 3,\r\n  \"Odd\": NaN,\r\n  \"Sprint\": true\r\n}\r\n",
+       {{"Hat", 3.0}, {"Sprint", true}}},
+      {"no last line end",
+       "{\n  \"Hat\": 3,\n  \"Odd\": 1.2.3,\n  \"Sprint\": false\n}",
+       {{"Hat", 3.0}, {"Sprint", false}}},
+      {"one line",
+       R"({"Hat": 3, "Odd": nul, "Name": "a, \"b\": 4", "List": [1, "]"], "Volume": 0.5})",
+       {{"Hat", 3.0}, {"Name", "a, \"b\": 4"}, {"Volume", 0.5}}},
+      {"one line, cut", R"({"Hat": 3, "Volume": 0.25, "Name": "Sp)", {{"Hat", 3.0}, {"Volume", 0.25}}},
+      {"rubbish after it", "{\"Hat\": 3}\n}x", {{"Hat", 3.0}}},
+      {"not an object", "[1, 2]", {}},
+      {"not text", "\xff\xfe", {}},
+  };
+  for (const auto& [damage, text, kept] : cases) {
+    const KeyValueFile::Parsed parsed = KeyValueFile::Parse(text);
+    EXPECT_TRUE(parsed.damaged) << damage;  // so that the file is set aside whole
+    EXPECT_EQ(parsed.items, kept) << damage;
+  }
+}
+
+/// Runs `work` in a process of its own, and gives its exit code; -1 when a signal ended it.
+int InAnotherProcess(const std::function<int()>& work) {
+  const pid_t child = fork();
+  if (child == 0) _exit(work());
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(Saves, TwoCopiesOnOneFolderKeepEachOthersChanges) {
+  KeyValueFile(file).Set("Hat", 3.0);
+  {
+    auto first = std::make_unique<KeyValueFile>(file);
+    KeyValueFile second(file);
+    first->Set("MasterVolume", 0.5);
+    first.reset();
+    second.Set("MusicVolume", 0.25);
+  }
+  EXPECT_EQ(KeyValueFile::Parse(ReadFile(file)).items,
+            (KeyValueFile::Items{{"Hat", 3.0}, {"MasterVolume", 0.5}, {"MusicVolume", 0.25}}));
+
+  // Both at once, each writing many times.
+  std::vector<pid_t> copies;
+  for (int copy = 0; copy < 2; ++copy) {
+    copies.push_back(fork());
+    if (copies.back() != 0) continue;
+    {
+      KeyValueFile store(file);
+      for (int i = 0; i < 30; ++i) {
+        store.Set(fmt::format("Copy{}-{}", copy, i), 1.0);
+        usleep(7'000);
+      }
+    }
+    _exit(0);
+  }
+  for (const pid_t copy : copies) waitpid(copy, nullptr, 0);
+  const KeyValueFile::Items items = KeyValueFile::Parse(ReadFile(file)).items;
+  for (int copy = 0; copy < 2; ++copy) {
+    for (int i = 0; i < 30; ++i)
+      EXPECT_TRUE(items.contains(fmt::format("Copy{}-{}", copy, i))) << copy << " " << i;
+  }
+  EXPECT_EQ(items.size(), 63u);
+}
+
+TEST_F(Saves, AFileThatCantBeReadIsLeftAsItIs) {
+  const std::string text = "{\"Hat\": 3}\n";
+  std::ofstream(file) << text;
+  std::filesystem::permissions(file, std::filesystem::perms::none);
+  std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+  const int warnings = InAnotherProcess([&] {
+    // Even the system's own user may not read it, once it is someone else.
+    if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 99;
+    const LogCapture log;
+    KeyValueFile(file).Set("Hat", 1.0);
+    return static_cast<int>(log.warnings.size());
+  });
+  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(ReadFile(file), text);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST_F(Saves, DraftsLeftByKilledGamesAreRemovedAtStart) {
+  KeyValueFile(file).Set("Hat", 3.0);
+  const std::vector<std::string> drafts{"save.json.4194303.tmp", fmt::format("save.json.{}.tmp", getpid())};
+  const std::vector<std::string> others{"save.json.old.tmp", "preferences.json.77.tmp",
+                                        "save.json.damaged-1"};
+  for (const auto& name : drafts) std::ofstream(folder.Path() / name) << "{";
+  for (const auto& name : others) std::ofstream(folder.Path() / name) << "{";
+  EXPECT_EQ(KeyValueFile(file).Find("Hat") != nullptr, true);
+  for (const auto& name : drafts) EXPECT_FALSE(std::filesystem::exists(folder.Path() / name)) << name;
+  for (const auto& name : others) EXPECT_TRUE(std::filesystem::exists(folder.Path() / name)) << name;
+}
+
+TEST_F(Saves, ALinkStaysALinkAndAFileKeepsItsMode) {
+  namespace fs = std::filesystem;
+  const fs::path real = folder.Path() / "elsewhere/mine.json";
+  fs::create_directories(real.parent_path());
+  for (const bool linked : {true, false}) {
+    const fs::path target = linked ? real : file;
+    std::ofstream(target) << "{\"Hat\": 3}\n";
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    if (linked) fs::create_symlink("elsewhere/mine.json", file);
+    KeyValueFile(file).Set("Hat", 4.0);
+    EXPECT_EQ(fs::is_symlink(file), linked);
+    EXPECT_EQ(KeyValueFile::Parse(ReadFile(target)).items, (KeyValueFile::Items{{"Hat", 4.0}}));
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    fs::remove(file);
+  }
+}
+
+/// Bytes of memory that the process has mapped.
+size_t MappedBytes() {
+  size_t pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  return pages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+/// The most memory that the process has held at once, in bytes.
+size_t PeakBytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<size_t>(usage.ru_maxrss) << 10;
+}
+
+TEST_F(Saves, OnlyPlainFilesAreReadAndOthersAreSetAside) {
+  namespace fs = std::filesystem;
+  for (const fs::file_type kind : {fs::file_type::fifo, fs::file_type::symlink, fs::file_type::regular}) {
+    fs::remove_all(folder.Path());
+    fs::create_directories(folder.Path());
+    if (kind == fs::file_type::fifo) {
+      ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    }
+    if (kind == fs::file_type::symlink) fs::create_symlink("/dev/zero", file);
+    if (kind == fs::file_type::regular) {
+      std::ofstream(file) << "{\"Hat\": \"";
+      fs::resize_file(file, 1 << 30);  // all but the first bytes take no room on the disk
+    }
+    const int grown = InAnotherProcess([&] {
+      alarm(10);  // A FIFO without a writer would hold a blocking open for ever.
+      // Reading a device without end then fails soon, and without taking the machine's memory.
+      const rlimit limit{MappedBytes() + (512 << 20), MappedBytes() + (512 << 20)};
+      setrlimit(RLIMIT_AS, &limit);
+      const size_t before = PeakBytes();
+      const LogCapture log;
+      KeyValueFile store(file);
+      store.Set("Hat", 1.0);
+      return PeakBytes() - before > (64 << 20) ? 1 : 0;
+    });
+    EXPECT_EQ(grown, 0) << static_cast<int>(kind);
+    EXPECT_EQ(fs::symlink_status(file.string() + ".damaged-1").type(), kind);
+    ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    EXPECT_EQ(KeyValueFile::Parse(ReadFile(file)).items, (KeyValueFile::Items{{"Hat", 1.0}}));
+  }
 }
 
 TEST_F(Saves, AnUnwritableFolderWarnsOnceAndPlayGoesOn) {

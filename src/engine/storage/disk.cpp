@@ -1,0 +1,144 @@
+#include "engine/storage/disk.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <optional>
+#include <system_error>
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void ThrowErrno() { throw std::system_error(errno, std::generic_category()); }
+
+/// Closes a descriptor when it goes.
+struct Descriptor {
+  explicit Descriptor(int value) : value(value) {}
+  ~Descriptor() {
+    if (value >= 0) close(value);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int value;
+};
+
+/// Writes the bytes, if any, and waits until they are on the disk. `mode` is given to a file that exists.
+void SyncToDisk(const fs::path& path, int flags, std::string_view bytes, std::optional<mode_t> mode = {}) {
+  const Descriptor file(open(path.c_str(), flags | O_CLOEXEC, 0644));
+  if (file.value < 0) ThrowErrno();
+  if (mode && fchmod(file.value, *mode) != 0) ThrowErrno();
+  while (!bytes.empty()) {
+    const ssize_t written = write(file.value, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) ThrowErrno();
+    if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  if (fsync(file.value) != 0) ThrowErrno();
+}
+
+std::string DraftPrefix(const fs::path& path) { return path.filename().string() + "."; }
+
+}  // namespace
+
+FileContents ReadStoredFile(const fs::path& path) {
+  // Without blocking, so that a FIFO can't hold the game; the opened file is the one that is examined.
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (file.value < 0 && errno == ENOENT) return {};
+  if (file.value < 0) return {.kind = FileContents::Kind::Unreadable, .reason = std::strerror(errno)};
+  struct stat status {};
+  if (fstat(file.value, &status) != 0)
+    return {.kind = FileContents::Kind::Unreadable, .reason = std::strerror(errno)};
+  if (!S_ISREG(status.st_mode))
+    return {.kind = FileContents::Kind::NotAFile, .reason = "it is not a plain file"};
+  if (static_cast<uintmax_t>(status.st_size) > kMaxStoredFileSize) {
+    return {.kind = FileContents::Kind::NotAFile, .reason = "it is far too large"};
+  }
+  FileContents contents{.kind = FileContents::Kind::Text};
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t count = read(file.value, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return {.kind = FileContents::Kind::Unreadable, .reason = std::strerror(errno)};
+    if (count == 0) return contents;
+    // A file that grows while it is read is capped all the same.
+    if (contents.text.size() + static_cast<size_t>(count) > kMaxStoredFileSize) {
+      return {.kind = FileContents::Kind::NotAFile, .reason = "it is far too large"};
+    }
+    contents.text.append(buffer, static_cast<size_t>(count));
+  }
+}
+
+fs::path FollowLinks(const fs::path& path) {
+  fs::path file = path;
+  std::error_code failure;
+  // As many links as the system itself follows.
+  for (int hop = 0; hop < 40 && fs::is_symlink(file, failure); ++hop) {
+    const fs::path target = fs::read_symlink(file, failure);
+    if (failure) break;
+    file = (target.is_absolute() ? target : file.parent_path() / target).lexically_normal();
+  }
+  return file;
+}
+
+fs::path SetAside(const fs::path& path) {
+  std::error_code failure;
+  fs::path aside;
+  for (int n = 1; aside.empty() || fs::symlink_status(aside, failure).type() != fs::file_type::not_found;
+       ++n) {
+    aside = fmt::format("{}.damaged-{}", path.string(), n);
+  }
+  fs::rename(path, aside);
+  return aside;
+}
+
+void ReplaceFile(const fs::path& path, std::string_view text) {
+  const fs::path file = FollowLinks(path);
+  fs::create_directories(file.parent_path());
+  struct stat old {};
+  std::optional<mode_t> mode;
+  if (stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) mode = old.st_mode & 07777;
+  // Named for the process, so that two running games never write into the same draft.
+  const fs::path draft = fmt::format("{}.{}.tmp", file.string(), getpid());
+  try {
+    SyncToDisk(draft, O_WRONLY | O_CREAT | O_TRUNC, text, mode);
+    fs::rename(draft, file);
+  } catch (const std::system_error&) {
+    unlink(draft.c_str());
+    throw;
+  }
+  SyncToDisk(file.parent_path(), O_RDONLY | O_DIRECTORY, {});
+}
+
+void RemoveDrafts(const fs::path& path) {
+  const std::string prefix = DraftPrefix(path);
+  std::error_code failure;
+  for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), failure)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix) || !name.ends_with(".tmp") || !entry.is_regular_file(failure)) continue;
+    const std::string_view pid =
+        std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4);
+    if (pid.empty() || pid.find_first_not_of("0123456789") != std::string_view::npos) continue;
+    fs::remove(entry.path(), failure);
+  }
+}
+
+FolderLock::FolderLock(const fs::path& folder) {
+  fs::create_directories(folder);
+  folder_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder_ < 0) ThrowErrno();
+  while (flock(folder_, LOCK_EX) != 0) {
+    if (errno == EINTR) continue;
+    const int failure = errno;
+    close(folder_);
+    throw std::system_error(failure, std::generic_category());
+  }
+}
+
+FolderLock::~FolderLock() { close(folder_); }
+
+}  // namespace Engine

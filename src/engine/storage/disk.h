@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// The largest file that a store reads: far more than a player's settings ever take.
+constexpr size_t kMaxStoredFileSize = 4 << 20;
+
+/// What was found at a path.
+struct FileContents {
+  enum class Kind { Missing, Text, NotAFile, Unreadable };
+  Kind kind = Kind::Missing;
+  std::string text;    ///< Only for `Text`.
+  std::string reason;  ///< Why it isn't `Text`, for the log.
+};
+
+/// Reads a regular file of at most `kMaxStoredFileSize` bytes, through links. A FIFO, a device or a
+/// directory is `NotAFile`, and is neither waited for nor drained.
+FileContents ReadStoredFile(const std::filesystem::path& path);
+
+/// The file that a chain of links ends at, or the path itself.
+std::filesystem::path FollowLinks(const std::filesystem::path& path);
+
+/// Renames the file, or the link itself, to "<name>.damaged-N" with the first free N; gives the new name.
+std::filesystem::path SetAside(const std::filesystem::path& path);
+
+/// Replaces the file whole by way of a synced draft beside it, keeping its mode; so a crash leaves the old
+/// file or the new one. A link stays a link: its target is replaced.
+void ReplaceFile(const std::filesystem::path& path, std::string_view text);
+
+/// Removes the drafts that a killed process left beside the file. Only under a `FolderLock`, which no
+/// writer gives up while its draft exists.
+void RemoveDrafts(const std::filesystem::path& path);
+
+/// Holds a folder for this process alone until destroyed. The system lets go of it when a process dies,
+/// so there is never a stale lock to clear.
+class FolderLock {
+ public:
+  /// Makes the folder when it is missing. Throws `std::system_error`.
+  explicit FolderLock(const std::filesystem::path& folder);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int folder_ = -1;
+};
+
+}  // namespace Engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Engine {
+
+/// Where the JSON value that starts at `at` ends, or npos when it is cut short, has no clear end or holds
+/// lists or objects of its own. A number or a word ends only where something follows it, since a cut may
+/// have shortened it.
+size_t JsonValueEnd(std::string_view text, size_t at);
+
+/// Gives every member of a damaged JSON object that still reads whole, in any layout: cut short, with
+/// any line ends, or on one line. Past a member that doesn't read, it goes on at the next comma or line.
+void SalvageMembers(std::string_view text, const std::function<void(std::string, nlohmann::json)>& member);
+
+}  // namespace Engine

@@ -1,0 +1,32 @@
+# Odd things in the saves folder neither stop the game nor pass unseen: a level tells the player, in the
+# language of the settings that could still be read.
+root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$(dirname "$0")/lib/common.sh"
+
+# told SAVES TEXT: a level started on the saves folder SAVES shows TEXT as a notice, once.
+told() {
+  local build=$1 text=$2 saves=$3
+  cat >"$work/told.lua" <<LUA
+start "$root/tests/play/scenes/hazards.lua"
+find("SettingsController").SettingsController:SetMasterVolume(0.5)
+local function message() return find("Notification/Popup/Words/Message").Text.text end
+wait_until(function() return find("Notification/Popup").active end, 3)
+assert(message() == "$text", message())
+screenshot("$work/told.png")
+wait_until(function() return not find("Notification/Popup").active end, 8)
+wait(2)
+assert(not find("Notification/Popup").active, "told twice")
+LUA
+  timeout 120 "$build/playtest" "$work/told.lua" --saves "$saves" 2>"$work/said" || { cat "$work/said"; exit 1; }
+}
+
+mkdir fifo && mkfifo fifo/save.json
+told "$1" "A damaged save file was put aside. Everything in it that could still be read is kept." fifo
+[ -p fifo/save.json.damaged-1 ] && [ -f fifo/save.json ] && ! [ -L fifo/save.json ]
+
+mkdir damaged && printf '{\n  "Language": 15,\n  "MasterVolume": 0.25,\n  "Music' >damaged/save.json
+told "$1" "Eine beschädigte Speicherdatei wurde beiseitegelegt. Alles, was sich darin noch lesen ließ, bleibt erhalten." damaged
+grep -q '"Language": 15' damaged/save.json
+
+touch file
+told "$1" "Your settings can't be saved: the saves folder can't be written to." file/saves
