@@ -11,7 +11,9 @@ namespace Scripts::Wardrobe {
 
 /// The index one step on or back in a palette of `count` entries, going round at its ends. An empty palette
 /// has nowhere to go, and keeps the index.
-constexpr int Cycled(int index, int by, int count) { return count > 0 ? (index + by + count) % count : index; }
+constexpr int Cycled(int index, int by, int count) {
+  return count > 0 ? (index + by + count) % count : index;
+}
 
 /// The colours that something can be given. A colour is saved as its index.
 class ColorPaletteSO : public Asset {
