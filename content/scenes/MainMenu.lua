@@ -140,5 +140,7 @@ return title.scene {
       trailerVideoPlayer = ref "TrailerPlayer", trailerImage = ref "TrailerScreen", trailerDuration = title.trailer_seconds,
     })),
     splash, notice, quit, main, title.trailer,
+    -- A save file that was set aside or can't be written is told here first, before any island.
+    ui.group "Notices" { SafeArea {}, import("prefabs/level/hud").notification },
   },
 }

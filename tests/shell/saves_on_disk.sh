@@ -1,13 +1,13 @@
-# Odd things in the saves folder neither stop the game nor pass unseen: a level tells the player, in the
-# language of the settings that could still be read.
+# Odd things in the saves folder neither stop the game nor pass unseen: the main menu or a level tells the
+# player, in the language of the settings that could still be read.
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$(dirname "$0")/lib/common.sh"
 
-# told SAVES TEXT: a level started on the saves folder SAVES shows TEXT as a notice, once.
+# told BUILD TEXT SAVES [SCENE]: a level, or SCENE, started on the saves folder SAVES shows TEXT as a notice, once.
 told() {
-  local build=$1 text=$2 saves=$3
+  local build=$1 text=$2 saves=$3 scene=${4:-$root/tests/play/scenes/hazards.lua}
   cat >"$work/told.lua" <<LUA
-start "$root/tests/play/scenes/hazards.lua"
+start "$scene"
 find("SettingsController").SettingsController:SetMasterVolume(0.5)
 local function message() return find("Notification/Popup/Words/Message").Text.text end
 wait_until(function() return find("Notification/Popup").active end, 3)
@@ -27,6 +27,9 @@ told "$1" "A damaged save file was put aside. Everything in it that could still 
 mkdir damaged && printf '{\n  "Language": 15,\n  "MasterVolume": 0.25,\n  "Music' >damaged/save.json
 told "$1" "Eine beschädigte Speicherdatei wurde beiseitegelegt. Alles, was sich darin noch lesen ließ, bleibt erhalten." damaged
 grep -q '"Language": 15' damaged/save.json
+
+mkdir cut && printf '{\n  "MasterVolume": 0.25,\n  "Music' >cut/save.json
+told "$1" "A damaged save file was put aside. Everything in it that could still be read is kept." cut MainMenu
 
 touch file
 told "$1" "Your settings can't be saved: the saves folder can't be written to." file/saves
