@@ -120,8 +120,9 @@ const KeyValueFile::Item* KeyValueFile::Find(std::string_view key) const {
   return found == items_.end() ? nullptr : &found->second;
 }
 
+// Even a value that this run already holds is carried to the disk: another game may have changed it there
+// since, and the player's latest word is this one. A write that would change nothing on disk is skipped.
 void KeyValueFile::Set(std::string_view key, Item item) {
-  if (const Item* old = Find(key); old && *old == item) return;
   items_[std::string(key)] = item;
   Schedule({{std::string(key), std::move(item)}});
 }
@@ -158,8 +159,13 @@ bool KeyValueFile::TryToWrite(const Items& changes) {
     const FolderLock lock(path_.parent_path());
     Stored stored = ReadFromDisk();
     if (stored.items) {
-      for (const auto& [key, item] : changes) stored.items->insert_or_assign(key, item);
-      ReplaceFile(path_, Serialize(*stored.items));
+      bool changed = false;
+      for (const auto& [key, item] : changes) {
+        const auto [place, added] = stored.items->try_emplace(key, item);
+        if (added || place->second != item) changed = true;
+        place->second = item;
+      }
+      if (changed || stored.setAside) ReplaceFile(path_, Serialize(*stored.items));
       return true;
     }
     failure = "it can't be read: " + stored.problem;

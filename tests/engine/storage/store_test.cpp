@@ -122,6 +122,17 @@ TEST_F(Saves, TwoCopiesOnOneFolderKeepEachOthersChanges) {
   EXPECT_EQ(KeyValueFile::Parse(ReadFile(file)).items,
             (KeyValueFile::Items{{"Hat", 3.0}, {"MasterVolume", 0.5}, {"MusicVolume", 0.25}}));
 
+  // A player who sets back the value that this copy started with, after the other copy changed it, has the
+  // last word.
+  {
+    auto first = std::make_unique<KeyValueFile>(file);
+    KeyValueFile second(file);
+    first->Set("Hat", 5.0);
+    first.reset();
+    second.Set("Hat", 3.0);
+  }
+  EXPECT_EQ(KeyValueFile::Parse(ReadFile(file)).items.at("Hat"), KeyValueFile::Item(3.0));
+
   // Both at once, each writing many times.
   std::vector<pid_t> copies;
   for (int copy = 0; copy < 2; ++copy) {
