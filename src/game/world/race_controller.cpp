@@ -18,8 +18,13 @@ ENGINE_TYPE(RaceController);
 
 // Once hidden it gets no further calls, so two colliders that enter together count once. It hides before it
 // counts: the finish may show it again as the next start.
+void RaceCheckpoint::OnEnable() { shownAtStep_ = Time::StepCount(); }
+
 void RaceCheckpoint::OnTriggerEnter(Collider& other) {
   if (!Spider::SpiderInteraction::IsPlayerBody(other)) return;
+  // A ring that appears round the spider, as the start ring does after a finish at it, was not run into:
+  // it counts once the spider comes through it again.
+  if (Time::StepCount() - shownAtStep_ <= 1) return;
   Owner().SetActive(false);
   Controller->CheckpointReached();
   MusicController::Instance()->PlaySound("event:/game/general/quest_progress_increment");

@@ -16,7 +16,10 @@ class RaceCheckpoint : public Component {
   Ref<RaceController> Controller;
 
  private:
+  void OnEnable() override;
   void OnTriggerEnter(Collider& other) override;
+
+  uint64_t shownAtStep_ = 0;
 };
 
 /// A level's race against the clock: the first checkpoint starts it, the others count in any order, and
