@@ -60,6 +60,7 @@ void EventPump::ReadApplication(const SDL_Event& event) {
   if (event.type == SDL_APP_WILLENTERBACKGROUND) world.SetSuspended(true);
   if (event.type == SDL_APP_DIDENTERFOREGROUND) world.SetSuspended(false);
   if (event.type != SDL_WINDOWEVENT) return;
+  if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) world.Get<Window>().Measure();
   if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.SetFocus(true);
   if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
     events_.push_back({.kind = Kind::FocusLost});

@@ -37,7 +37,6 @@ void Window::Describe(Type<Window>& type) {
 Window::Window()
     : offscreen_(World::Current().Options().offscreen), firstSize_(World::Current().Options().size) {
   if (!offscreen_) Open();
-  World::Current().At(Phase::Events).Add(this, &Window::Measure);
   World::Current().At(Phase::Present).Add(this, &Window::Present);
 }
 

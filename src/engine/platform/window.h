@@ -33,8 +33,10 @@ class Window : public Service {
   void Present();
 
   /// In pixels, as the window really has them after whatever the window manager or the display did; measured
-  /// at the start of each frame and after each change that the game asks for.
+  /// when the window system says the size changed, and after each change that the game asks for.
   IVec2 Size() const;
+  /// Asks the window system for the window's size.
+  void Measure();
   /// As the player would by dragging its edge, as far as the desktop has room.
   void Resize(IVec2 size);
   /// Drawable pixels for each of the points in which the mouse is counted.
@@ -67,7 +69,6 @@ class Window : public Service {
 
  private:
   void Close();
-  void Measure();
   /// The part of the display that a window and its frame may take, without its frame.
   IVec2 Room() const;
   void FitToResolution();
