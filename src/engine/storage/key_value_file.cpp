@@ -52,8 +52,9 @@ KeyValueFile::KeyValueFile(fs::path path) : path_(std::move(path)) {
   try {
     const FolderLock lock(path_.parent_path());
     // Under the lock no other game is writing, so every draft that is left belongs to a game that died.
+    // Beside a link too, where a game that didn't follow links wrote its drafts.
     RemoveDrafts(path_);
-    RemoveDrafts(FollowLinks(path_));
+    if (const fs::path file = FollowLinks(path_); file != path_) RemoveDrafts(file);
     stored = ReadFromDisk();
   } catch (const std::system_error& failure) {
     stored.problem = failure.code().message();
