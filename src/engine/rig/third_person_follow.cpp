@@ -93,12 +93,15 @@ Vec3 ThirdPersonFollow::Pivot(const Transform& followed, float radius, float sec
   Vec3 lag = followed.DirectionToLocal(followed.Position() - damped_);
   for (int axis = 0; axis < 3; ++axis) lag[axis] *= 1 - Damp(damping[axis], seconds);
   damped_ = followed.Position() - followed.DirectionToWorld(lag);
+  return PivotFor(damped_, followed, radius);
+}
+
+Vec3 ThirdPersonFollow::PivotFor(Vec3 anchor, const Transform& followed, float radius) const {
   // A body pressed to a stem or a ceiling would leave no room for the camera's ball to start in.
-  const Vec3 start =
-      ClearOf(openPoint ? openPoint->Position() : followed.Position(), radius * 1.1f, obstacles);
+  const Vec3 start = ClearOf(openPoint ? openPoint->Position() : anchor, radius * 1.1f, obstacles);
   // With a larger ball, so that the camera's own starts clear.
   const Vec3 pivot =
-      SweepCamera(start, damped_ + followed.DirectionToWorld(shoulderOffset), radius * 1.1f, obstacles);
+      SweepCamera(start, anchor + followed.DirectionToWorld(shoulderOffset), radius * 1.1f, obstacles);
   return AboveSurfaces(pivot, radius * 1.1f, surfaces, obstacles);
 }
 

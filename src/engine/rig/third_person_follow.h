@@ -11,6 +11,9 @@ class ThirdPersonFollow : public CameraStage {
   static void Describe(Type<ThirdPersonFollow>& type);
 
   void Apply(const VirtualCamera& camera, CameraState& state, float seconds) override;
+  /// Where the camera's line starts for a followed point at `anchor`, turned as `followed`, for a camera's
+  /// ball of `radius`: out of walls, and above water.
+  Vec3 PivotFor(Vec3 anchor, const Transform& followed, float radius) const;
 
   Vec3 damping{0.1f};  ///< Seconds to catch up, along the followed transform's axes.
   Vec3 shoulderOffset{0};

@@ -149,9 +149,8 @@ void CameraController::LookBehindPlayer() {
   heading = Normalized(heading);
   // Where the follow camera's pivot will be, as its follow stage finds it.
   const float radius = follow.cameraRadius * 1.1f;
-  const Vec3 anchor =
-      spider.Position() + spider.DirectionToWorld(followCameraFollowTarget->defaultSpiderOffset);
-  const Vec3 pivot = SweepCamera(player.Root()->Position(), anchor, radius, follow.obstacles);
+  const Vec3 pivot = follow.PivotFor(followCameraFollowTarget->AnchorPosition(),
+                                     followCameraFollowTarget->GetTransform(), follow.cameraRadius);
   const float pitch = glm::radians(respawnPitch);
   Vec3 best = heading;
   float most = -1;

@@ -62,12 +62,17 @@ void FollowTarget::ResetCameraOffsets() {
   cameraOffset_ = defaultCameraOffset;
 }
 
+Vec3 FollowTarget::AnchorPosition() const {
+  if (!target_) return GetTransform().Position();
+  const Vec3 offset = worldOffset_ + target_->DirectionToWorld(spiderOffset_) +
+                      GetTransform().DirectionToWorld(cameraOffset_);
+  return target_->Position() + overwriteOffset_.value_or(offset);
+}
+
 void FollowTarget::OnPhysicsStep() {
   if (!target_ || GameController::Instance()->State() == GameController::GameState::Cutscene) return;
   Transform& anchor = GetTransform();
-  const Vec3 offset =
-      worldOffset_ + target_->DirectionToWorld(spiderOffset_) + anchor.DirectionToWorld(cameraOffset_);
-  anchor.SetPosition(target_->Position() + overwriteOffset_.value_or(offset));
+  anchor.SetPosition(AnchorPosition());
   if (lookAtTarget_) anchor.LookAt(lookAtTarget_->Position());
 }
 

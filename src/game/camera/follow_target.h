@@ -21,6 +21,8 @@ class FollowTarget : public Component {
   void SetCameraOffset(float x, float y, float z) { cameraOffset_ = {x, y, z}; }
   /// Overrides all three offsets with one in world axes.
   void ChangeCameraOffset(Vec3 newOffset) { overwriteOffset_ = newOffset; }
+  /// Where the anchor belongs by what it follows now, with the offsets in force; it goes there every step.
+  Vec3 AnchorPosition() const;
 
   Vec3 defaultWorldOffset{0};
   Vec3 defaultSpiderOffset{0, 3, 0};  ///< In the target's axes.
