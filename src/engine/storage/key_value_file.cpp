@@ -15,32 +15,49 @@ using Json = nlohmann::json;
 /// Between two writes, so that dragging a slider doesn't keep the disk busy.
 constexpr std::chrono::milliseconds kRest(100);
 
-/// Keeps a value of a type that a store holds.
-void Keep(KeyValueFile::Items& items, std::string key, const Json& value) {
-  if (value.is_boolean()) items[std::move(key)] = value.get<bool>();
-  if (value.is_number()) items[std::move(key)] = value.get<double>();
-  if (value.is_string()) items[std::move(key)] = value.get<std::string>();
-}
-
-/// False unless the text is a JSON object.
-bool ParseObject(const std::string& text, KeyValueFile::Items& items) {
-  const Json json = Json::parse(text, nullptr, false);
-  if (!json.is_object()) return false;
-  for (const auto& [key, value] : json.items()) Keep(items, key, value);
-  return true;
-}
-
-std::string Serialize(const KeyValueFile::Items& items) {
-  Json json = Json::object();
-  for (const auto& [key, item] : items) {
-    const double* number = std::get_if<double>(&item);
-    if (number && std::abs(*number) < 1e15 && *number == std::floor(*number)) {
-      json[key] = static_cast<int64_t>(*number);
-    } else {
-      std::visit([&, &key = key](const auto& value) { json[key] = value; }, item);
-    }
+/// What the text of one JSON value holds, as a store keeps it.
+KeyValueFile::Item ItemOf(std::string_view text) {
+  const KeyValueFile::Verbatim verbatim{std::string(text)};
+  if (text.front() == '{' || text.front() == '[' || text.front() == 'n') return verbatim;
+  const Json value = Json::parse(text.begin(), text.end());
+  if (value.is_boolean()) return value.get<bool>();
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_number_unsigned()) {
+    return value.get<uint64_t>() <= INT64_MAX ? KeyValueFile::Item(value.get<int64_t>()) : verbatim;
   }
-  return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  if (value.is_number_integer()) return value.get<int64_t>();
+  // An integer beyond what a double holds exactly stays as it was written.
+  return text.find_first_of(".eE") != std::string_view::npos ? KeyValueFile::Item(value.get<double>())
+                                                             : verbatim;
+}
+
+/// True when the text is a JSON object, all of it sound.
+bool IsWholeObject(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  const size_t start = text.find_first_not_of(" \t\r\n");
+  return start != std::string_view::npos && text[start] == '{' && Json::accept(text.begin(), text.end());
+}
+
+std::string TextOf(const KeyValueFile::Item& item) {
+  return std::visit(
+      [](const auto& value) -> std::string {
+        if constexpr (std::same_as<std::decay_t<decltype(value)>, KeyValueFile::Verbatim>) {
+          return value.json;
+        } else {
+          return Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+        }
+      },
+      item);
+}
+
+/// One member to a line, as `"key": value`, in the order of the keys.
+std::string Serialize(const KeyValueFile::Items& items) {
+  std::string text = "{";
+  for (const auto& [key, item] : items) {
+    text += text.size() == 1 ? "\n  " : ",\n  ";
+    text += Json(key).dump(-1, ' ', false, Json::error_handler_t::replace) + ": " + TextOf(item);
+  }
+  return text + (items.empty() ? "}\n" : "\n}\n");
 }
 
 }  // namespace
@@ -82,11 +99,15 @@ KeyValueFile::~KeyValueFile() {
 
 KeyValueFile::Parsed KeyValueFile::Parse(const std::string& text) {
   Parsed parsed;
-  parsed.damaged = !ParseObject(text, parsed.items);
-  if (!parsed.damaged) return parsed;
-  parsed.items.clear();
-  SalvageMembers(text,
-                 [&](std::string key, const Json& value) { Keep(parsed.items, std::move(key), value); });
+  parsed.damaged = !IsWholeObject(text);
+  const auto keep = [&](std::string key, std::string_view value) {
+    parsed.items.insert_or_assign(std::move(key), ItemOf(value));
+  };
+  if (parsed.damaged) {
+    SalvageMembers(text, keep);
+  } else {
+    ReadMembers(text, keep);
+  }
   return parsed;
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -18,7 +19,14 @@ namespace Engine {
 /// games that share a saves folder never undo each other's changes.
 class KeyValueFile {
  public:
-  using Item = std::variant<bool, double, std::string>;
+  /// A value that the game doesn't read, such as a list, an object, `null` or an integer too large for an
+  /// `int64_t`: the JSON text it was read as, written back as it is.
+  struct Verbatim {
+    std::string json;
+    bool operator==(const Verbatim&) const = default;
+  };
+  /// A number is an `int64_t` when it was written as an integer, so that it comes back exact.
+  using Item = std::variant<bool, double, std::string, std::int64_t, Verbatim>;
   using Items = std::map<std::string, Item, std::less<>>;
 
   /// What the player should hear about, as flags.

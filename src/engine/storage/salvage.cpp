@@ -27,29 +27,46 @@ size_t SkipSpace(std::string_view text, size_t at, std::string_view space = " \t
   return found == kNone ? text.size() : found;
 }
 
-nlohmann::json Read(std::string_view text, size_t from, size_t to) {
-  return nlohmann::json::parse(text.begin() + from, text.begin() + to, nullptr, false);
+/// Past the value that starts at `at`, lists and objects whole, or kNone when its brackets don't pair.
+size_t ValueEnd(std::string_view text, size_t at) {
+  if (at >= text.size() || (text[at] != '{' && text[at] != '[')) return JsonValueEnd(text, at);
+  std::string closing;
+  for (size_t i = at; i < text.size(); ++i) {
+    if (text[i] == '"') {
+      i = StringEnd(text, i);
+      if (i == kNone) return kNone;
+      --i;
+    } else if (text[i] == '{' || text[i] == '[') {
+      closing.push_back(text[i] == '{' ? '}' : ']');
+    } else if (text[i] == '}' || text[i] == ']') {
+      if (text[i] != closing.back()) return kNone;
+      closing.pop_back();
+      if (closing.empty()) return i + 1;
+    }
+  }
+  return kNone;
 }
 
 /// Past the member `"key": value` that starts at `at`, or kNone when it doesn't read whole.
-size_t Member(std::string_view text, size_t at,
-              const std::function<void(std::string, nlohmann::json)>& member) {
+size_t Member(std::string_view text, size_t at, const MemberReader& member,
+              size_t (*valueEnd)(std::string_view, size_t)) {
   const size_t keyEnd = StringEnd(text, at);
   if (keyEnd == kNone) return kNone;
-  nlohmann::json key = Read(text, at, keyEnd);
+  nlohmann::json key = nlohmann::json::parse(text.begin() + at, text.begin() + keyEnd, nullptr, false);
   size_t next = SkipSpace(text, keyEnd);
   if (!key.is_string() || next == text.size() || text[next] != ':') return kNone;
   next = SkipSpace(text, next + 1);
-  const size_t valueEnd = JsonValueEnd(text, next);
-  if (valueEnd == kNone) return kNone;
-  nlohmann::json value = Read(text, next, valueEnd);
+  const size_t end = valueEnd(text, next);
+  if (end == kNone) return kNone;
+  const std::string_view value = text.substr(next, end - next);
   // What follows must end the member, or the value may be the start of something garbled.
-  const size_t after = SkipSpace(text, valueEnd, " \t\r");
-  if (value.is_discarded() || (after < text.size() && std::string_view(",}\n").find(text[after]) == kNone)) {
+  const size_t after = SkipSpace(text, end, " \t\r");
+  if (!nlohmann::json::accept(value.begin(), value.end()) ||
+      (after < text.size() && std::string_view(",}\n").find(text[after]) == kNone)) {
     return kNone;
   }
-  member(key.get<std::string>(), std::move(value));
-  return valueEnd;
+  member(key.get<std::string>(), value);
+  return end;
 }
 
 }  // namespace
@@ -75,11 +92,21 @@ size_t JsonValueEnd(std::string_view text, size_t at) {
   return end == at ? kNone : end;
 }
 
-void SalvageMembers(std::string_view text, const std::function<void(std::string, nlohmann::json)>& member) {
+void ReadMembers(std::string_view text, const MemberReader& member) {
+  const size_t open = text.find('{');
+  size_t at = open == kNone ? kNone : open + 1;
+  while (at != kNone) {
+    at = SkipSpace(text, at, " \t\r\n,");
+    if (at == text.size() || text[at] != '"') return;
+    at = Member(text, at, member, ValueEnd);
+  }
+}
+
+void SalvageMembers(std::string_view text, const MemberReader& member) {
   size_t at = text.find('{');
   at = at == kNone ? 0 : at + 1;
   while ((at = text.find('"', at)) != kNone) {
-    const size_t end = Member(text, at, member);
+    const size_t end = Member(text, at, member, JsonValueEnd);
     if (end != kNone) {
       at = end;
       continue;

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace Engine {
 
@@ -12,8 +11,14 @@ namespace Engine {
 /// have shortened it.
 size_t JsonValueEnd(std::string_view text, size_t at);
 
+/// Gives the key and the text of a member's value, which reads as one JSON value.
+using MemberReader = std::function<void(std::string key, std::string_view value)>;
+
+/// Gives each member of a JSON object that is whole, in order, with lists and objects whole as one value.
+void ReadMembers(std::string_view text, const MemberReader& member);
+
 /// Gives every member of a damaged JSON object that still reads whole, in any layout: cut short, with
 /// any line ends, or on one line. Past a member that doesn't read, it goes on at the next comma or line.
-void SalvageMembers(std::string_view text, const std::function<void(std::string, nlohmann::json)>& member);
+void SalvageMembers(std::string_view text, const MemberReader& member);
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/base/names.h"
 #include "engine/scene/service.h"
@@ -9,7 +10,8 @@
 
 namespace Engine {
 
-/// Values that last between runs: bool, int, float, string, and `enum class` by its number.
+/// Values that last between runs: bool, int, float, string, and `enum class` by its number. What else a
+/// file holds, which no `Load` gives, is written back as it was read.
 class Store : public Service {
  public:
   bool Has(std::string_view key) const { return file_.Find(key) != nullptr; }
@@ -19,9 +21,16 @@ class Store : public Service {
   /// `fallback` stands in for a value that is missing, of another type, or outside what a `T` holds.
   template <class T>
   T Load(std::string_view key, T fallback) const {
-    using Stored = std::conditional_t<std::same_as<T, bool> || std::same_as<T, std::string>, T, double>;
-    const Stored* stored = std::get_if<Stored>(file_.Find(key));
-    return stored && Fits<T>(*stored) ? static_cast<T>(*stored) : fallback;
+    const KeyValueFile::Item* item = file_.Find(key);
+    if constexpr (std::same_as<T, bool> || std::same_as<T, std::string>) {
+      const T* stored = std::get_if<T>(item);
+      return stored ? *stored : fallback;
+    } else if (const auto* whole = std::get_if<std::int64_t>(item)) {
+      return Fits<T>(*whole) ? static_cast<T>(*whole) : fallback;
+    } else {
+      const double* number = std::get_if<double>(item);
+      return number && Fits<T>(*number) ? static_cast<T>(*number) : fallback;
+    }
   }
 
   /// `fallback` also stands in for a value outside `min` to `max`.
@@ -32,7 +41,7 @@ class Store : public Service {
   }
 
   void Save(std::string_view key, bool value) { file_.Set(key, value); }
-  void Save(std::string_view key, int value) { file_.Set(key, static_cast<double>(value)); }
+  void Save(std::string_view key, int value) { file_.Set(key, std::int64_t{value}); }
   void Save(std::string_view key, float value);
   void Save(std::string_view key, std::string value) { file_.Set(key, std::move(value)); }
   void Save(std::string_view key, const char* value) { file_.Set(key, std::string(value)); }
@@ -47,12 +56,14 @@ class Store : public Service {
   template <class T, class Stored>
   static bool Fits(const Stored& stored) {
     if constexpr (std::is_enum_v<T>) {
-      return Fits<int>(stored) && !EnumName(static_cast<T>(stored)).empty();
-    } else if constexpr (std::same_as<Stored, double>) {
+      return Fits<int>(stored) && !EnumName(static_cast<T>(static_cast<int>(stored))).empty();
+    } else if constexpr (std::is_floating_point_v<T> && std::same_as<Stored, std::int64_t>) {
+      return true;
+    } else if constexpr (std::same_as<Stored, std::int64_t>) {
+      return std::in_range<T>(stored);
+    } else {
       return stored >= std::numeric_limits<T>::lowest() && stored <= std::numeric_limits<T>::max() &&
              (std::is_floating_point_v<T> || stored == std::floor(stored));
-    } else {
-      return true;
     }
   }
 

@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <fmt/ranges.h>
+
 #include <csignal>
 #include <fstream>
 
@@ -11,6 +13,9 @@
 #include "tests/support/world_test.h"
 
 namespace Engine {
+
+void PrintTo(const KeyValueFile::Verbatim& verbatim, std::ostream* out) { *out << verbatim.json; }
+
 namespace {
 
 class Saves : public testing::Test {
@@ -66,7 +71,34 @@ TEST_F(Saves, ADamagedFileIsSetAsideAndNeverOverwritten) {
   }
   EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), "\xff\xfe");
   EXPECT_EQ(ReadFile(file.string() + ".damaged-2"), "{\n\"Hat\": 3,\n\"Vol");
-  EXPECT_EQ(KeyValueFile::Parse(ReadFile(file)).items, (KeyValueFile::Items{{"Hat", 3.0}, {"Volume", 0.5}}));
+  EXPECT_EQ(KeyValueFile::Parse(ReadFile(file)).items, (KeyValueFile::Items{{"Hat", 3}, {"Volume", 0.5}}));
+}
+
+TEST_F(Saves, ValuesTheGameDoesntWriteComeBackAsTheyWere) {
+  const std::vector<std::string> kept{
+      R"("Big": 9007199254740993)",
+      R"("Empty": {})",
+      R"("Largest": 18446744073709551615)",
+      R"("List": [1, [2.5, null], {"b": "c"}])",
+      R"("Longer": -123456789012345678901234567890)",
+      R"("None": [])",
+      R"("Nothing": null)",
+      "\"Object\": {\n    \"z\": 1,\n    \"a\": [true]\n  }",
+      R"("Smallest": -9223372036854775808)",
+  };
+  std::ofstream(file) << "{\n  " << fmt::format("{}", fmt::join(kept, ",\n  ")) << ",\n  \"Hat\": 3,\n"
+                      << "  \"Zoom\": [1]\n}\n";
+  Play([](SaveStore& store) {
+    EXPECT_EQ(store.Load("Hat", 0), 3);
+    for (const char* key : {"Big", "Largest", "List", "Nothing", "Object"}) EXPECT_EQ(store.Load(key, 7), 7);
+    store.Save("Hat", 4);
+    store.Save("Zoom", "yes");
+  });
+  const std::string text = ReadFile(file);
+  for (const std::string& member : kept) EXPECT_THAT(text, testing::HasSubstr(member + ",\n"));
+  EXPECT_THAT(text, testing::HasSubstr("\"Zoom\": \"yes\"\n}"));
+  EXPECT_THAT(text, testing::HasSubstr("\"Hat\": 4,\n"));
+  EXPECT_FALSE(KeyValueFile::Parse(text).damaged);
 }
 
 TEST(SaveRecovery, EveryValueThatStillReadsIsKept) {
@@ -78,19 +110,22 @@ TEST(SaveRecovery, EveryValueThatStillReadsIsKept) {
   } cases[] = {
       {"cut short",
        "{\n  \"Hat\": 3,\n  \"Name\": \"Spinne\",\n  \"Volume\": 0.2",
-       {{"Hat", 3.0}, {"Name", "Spinne"}}},
-      {"cut in a string", "{\n  \"Hat\": 3,\n  \"Name\": \"Spin", {{"Hat", 3.0}}},
+       {{"Hat", 3}, {"Name", "Spinne"}}},
+      {"cut in a string", "{\n  \"Hat\": 3,\n  \"Name\": \"Spin", {{"Hat", 3}}},
       {"line ends of two bytes",
        "{\r\n  \"Hat\": 3,\r\n  \"Odd\": NaN,\r\n  \"Sprint\": true\r\n}\r\n",
-       {{"Hat", 3.0}, {"Sprint", true}}},
+       {{"Hat", 3}, {"Sprint", true}}},
       {"no last line end",
        "{\n  \"Hat\": 3,\n  \"Odd\": 1.2.3,\n  \"Sprint\": false\n}",
-       {{"Hat", 3.0}, {"Sprint", false}}},
+       {{"Hat", 3}, {"Sprint", false}}},
       {"one line",
        R"({"Hat": 3, "Odd": nul, "Name": "a, \"b\": 4", "List": [1, "]"], "Volume": 0.5})",
-       {{"Hat", 3.0}, {"Name", "a, \"b\": 4"}, {"Volume", 0.5}}},
-      {"one line, cut", R"({"Hat": 3, "Volume": 0.25, "Name": "Sp)", {{"Hat", 3.0}, {"Volume", 0.25}}},
-      {"rubbish after it", "{\"Hat\": 3}\n}x", {{"Hat", 3.0}}},
+       {{"Hat", 3},
+        {"Name", "a, \"b\": 4"},
+        {"List", KeyValueFile::Verbatim{R"([1, "]"])"}},
+        {"Volume", 0.5}}},
+      {"one line, cut", R"({"Hat": 3, "Volume": 0.25, "Name": "Sp)", {{"Hat", 3}, {"Volume", 0.25}}},
+      {"rubbish after it", "{\"Hat\": 3}\n}x", {{"Hat", 3}}},
       {"not an object", "[1, 2]", {}},
       {"not text", "\xff\xfe", {}},
   };
