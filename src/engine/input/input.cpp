@@ -89,7 +89,12 @@ void Input::Update() {
       Release([](const Control& control) { return control.kind != ControlKind::Position; });
     } else if (event.kind == InputEvent::Kind::GamepadLost) {
       Release([](const Control& control) { return control.device == Device::Gamepad; });
-      if (scheme_ == Scheme::Gamepad && pump_.GamepadCount() == 0) SwitchScheme(Device::Keyboard);
+      if (pump_.GamepadCount() > 0) continue;
+      // Nothing is left that could answer it, and the player is back on the keyboard.
+      if (rebinding_ &&
+          rebinding_->action->bindings.at(rebinding_->bindingIndex).GetScheme() == Scheme::Gamepad)
+        CancelRebinding();
+      if (scheme_ == Scheme::Gamepad) SwitchScheme(Device::Keyboard);
     }
   }
 
@@ -210,7 +215,11 @@ void Input::OfferToRebinding(const Control& control, float strength) {
   // A player with only a touchscreen has no other way out.
   if (Control::Parse(rebinding_->cancelControl) == control || control.device == Device::Touchscreen) {
     CancelRebinding();
-  } else if (strength >= 0.5f && rebinding_->Accepts(control) && (!match_ || strength > match_->strength)) {
+  } else if (strength < 0.5f || !rebinding_->Accepts(control)) {
+    return;
+  } else if (const InputAction* keeper = rebinding_->KeeperOf(control, actions_)) {
+    if (rebinding_->onRefused) rebinding_->onRefused(control, *keeper);
+  } else if (!match_ || strength > match_->strength) {
     match_ = Match{control, strength, match_ ? match_->time : Time::UnscaledNow()};
   }
 }

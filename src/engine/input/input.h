@@ -36,7 +36,8 @@ class Input : public Service {
   /// While a text field has the keyboard, keys that write a character work no action.
   void SetTyping(bool typing) { typing_ = typing; }
 
-  /// Cancels one that is under way. Until it ends, new presses reach no action.
+  /// Cancels one that is under way. Until it ends, new presses reach no action. One that waits for a
+  /// gamepad's button is cancelled when the last gamepad goes.
   void StartRebinding(Rebinding rebinding);
   void CancelRebinding();
   bool IsRebinding() const { return rebinding_.has_value(); }

@@ -53,6 +53,7 @@ const Control* InputBinding::Effective() const {
 void InputAction::Describe(Type<InputAction>& type) {
   type.Field("trigger", &InputAction::trigger)
       .Field("bindings", &InputAction::bindings)
+      .Field("keptFor", &InputAction::keptFor)
       .ListField("bindings");
 }
 

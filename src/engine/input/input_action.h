@@ -81,6 +81,9 @@ class InputAction : public Asset {
 
   Trigger trigger = Trigger::Press;
   std::vector<InputBinding> bindings;
+  /// When set, its controls are its own, whatever else is bound: no other action can be rebound to them.
+  /// Words for the player on why not, as a field of the text tables.
+  std::string keptFor;
   Event<const InputContext&> performed;
   /// While this has listeners, they alone learn that the action was performed: for an open pop-up and "back".
   Event<> intercepted;

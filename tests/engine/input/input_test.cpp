@@ -167,6 +167,64 @@ TEST_F(InputTest, RebindingTakesOnlyAFittingControlAndKeepsItFromOtherActions) {
   EXPECT_THAT(backs, IsEmpty());
 }
 
+TEST_F(InputTest, RebindingRefusesWhatAnotherActionKeepsAndSaysWhoKeepsIt) {
+  input.SetAssets({Evaluate<std::shared_ptr<InputActionAsset>>("return import 'input/game'"),
+                   Evaluate<std::shared_ptr<InputActionAsset>>("return import 'input/photo_mode'")});
+  std::vector<std::string> refusals;
+  const auto rebind = [&](std::string_view path, size_t index, std::vector<Ref<InputAction>> keptBy) {
+    input.StartRebinding({.action = Action(path),
+                          .bindingIndex = index,
+                          .keptBy = std::move(keptBy),
+                          .cancelControl = "<Keyboard>/escape",
+                          .waitAfterMatch = 0.1f,
+                          .onRefused = [&](const Control& control, const InputAction& keeper) {
+                            refusals.push_back(control.Path() + " " + keeper.Path());
+                          }});
+  };
+  const auto press = [&](const std::string& button) {
+    devices.Pad(button, 1);
+    RunFrames(1);
+    devices.Pad(button, 0);
+    RunFor(0.2f);
+  };
+
+  rebind("Player/Jump", 0, {});
+  for (const char* key : {"P", "`", "F12"}) Tap(key);
+  RunFor(0.2f);
+  EXPECT_TRUE(input.IsRebinding());
+  Tap("J");
+  RunFor(0.2f);
+  EXPECT_EQ(Action("Player/Jump").bindings[0].EffectivePath(), "<Keyboard>/j");
+
+  // A window's opener can't be its closer, which would shut it in the same press.
+  rebind("Player/ShowControls", 1, {Action("UI/Back")});
+  press("back");
+  press("b");
+  EXPECT_TRUE(input.IsRebinding());
+  press("dpleft");
+  EXPECT_EQ(Action("Player/ShowControls").bindings[1].EffectivePath(), "<Gamepad>/dpleft");
+  EXPECT_THAT(refusals, ElementsAre("<Keyboard>/p Photo/Pause", "<Keyboard>/` Console/Open",
+                                    "<Keyboard>/f12 Console/Open", "<Gamepad>/back Photo/Pause",
+                                    "<Gamepad>/b UI/Back"));
+}
+
+TEST_F(InputTest, LosingTheGamepadCancelsARebindingThatWaitsForIt) {
+  int cancels = 0;
+  const auto unplugWhileRebinding = [&](size_t index) {
+    devices.PlugPad();
+    RunFrames(1);
+    input.StartRebinding(
+        {.action = Action("Player/Jump"), .bindingIndex = index, .onCancel = [&] { ++cancels; }});
+    devices.UnplugPad();
+    RunFrames(1);
+    return input.IsRebinding();
+  };
+  EXPECT_TRUE(unplugWhileRebinding(0));
+  input.CancelRebinding();
+  EXPECT_FALSE(unplugWhileRebinding(1));
+  EXPECT_EQ(cancels, 2);
+}
+
 TEST_F(InputTest, OverridesSurviveAsJsonAndDamageCostsOnlyItsEntry) {
   InputAction& jump = Action("Player/Jump");
   ASSERT_TRUE(jump.ApplyOverride(0, "<Keyboard>/J"));
