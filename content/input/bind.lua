@@ -30,15 +30,20 @@ end
 
 local function action(trigger)
   return function(name, ...)
-    local bindings = {}
+    local bindings, kept_for = {}, nil
     for _, item in ipairs { ... } do
+      kept_for = item.kept_for or kept_for
       for _, binding in ipairs(item.path and { item } or item) do bindings[#bindings + 1] = binding end
     end
-    return InputAction { name = name, trigger = trigger, bindings = bindings }
+    return InputAction { name = name, trigger = trigger, bindings = bindings, keptFor = kept_for }
   end
 end
 
 --- Actions that are performed on a press, on a press and its release, and on every change.
 bind.press, bind.hold, bind.value = action "Press", action "PressAndRelease", action "Change"
+
+--- Among an action's bindings: its controls stay its own, and rebinding another action to one of them says
+--- `why` (a field of the text tables).
+function bind.kept(why) return { kept_for = why } end
 
 return bind

@@ -84,7 +84,7 @@ return InputActionAsset {
 
   InputActionMap {
     name = "Console",
-    press("Open", key "`", key "f12"),
+    press("Open", key "`", key "f12", bind.kept "opens the console"),
     press("Close", key "escape"),
     press("Return", key "return", key "keypad enter"),
   },

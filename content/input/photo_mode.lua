@@ -8,7 +8,8 @@ return InputActionAsset {
 
   InputActionMap {
     name = "Photo",
-    press("Pause", key "p", pad "back"),
+    -- It works in play too, so no action of the player's may share its controls.
+    press("Pause", key "p", pad "back", bind.kept "opens photo mode"),
     value("Orbit", mouse("delta", { modifier = "<Mouse>/right", scale = { 0.002, 0.002 } }),
       cross(key, "i", "j", "k", "l"), stick "rightxy"),
     value("Modifier1", axis(key, "q", "e"), axis(pad, "lefttrigger", "righttrigger")),

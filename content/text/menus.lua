@@ -114,5 +114,9 @@ return TextTable {
   { "Walk forward", "Vorwärts" }, { "Walk back", "Rückwärts" }, { "Walk left", "Nach links" }, { "Walk right", "Nach rechts" },
   { "Shoot a web", "Netz schießen" }, { "Moving anchor", "Wandernder Anker" }, { "Fixed anchor", "Fester Anker" },
   { "First emote wheel", "Erstes Gestenrad" }, { "Second emote wheel", "Zweites Gestenrad" },
+  { "Third emote wheel", "Drittes Gestenrad" }, { "Fourth emote wheel", "Viertes Gestenrad" },
+  -- Why a key can't be taken: after its picture.
+  { "opens photo mode", "öffnet den Fotomodus" }, { "opens the console", "öffnet die Konsole" },
+  { "closes the window", "schließt das Fenster" },
   { "Show how to play", "Anleitung zeigen" },
 }

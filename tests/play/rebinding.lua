@@ -12,6 +12,20 @@ local function open_bindings()
   ui.click "OpenBindings"
 end
 
+--- The controls that a page of how to play shows beside its lessons, for one scheme, as pictures.
+local function help_shows(page, scheme)
+  local prompts, pictures = service "InputPrompts", ""
+  local function visit(object, inside)
+    inside = inside or object.name == scheme .. "Help"
+    if inside and object.name == "Keys" then
+      pictures = pictures .. object.Text.text:gsub("<style=(.-)>", function(action) return prompts:SpriteTags(action) end)
+    end
+    for _, child in ipairs(object.children) do visit(child, inside) end
+  end
+  visit(find(page))
+  return pictures
+end
+
 local function jumps_with(name)
   local player = find("Player").BodyMovement
   wait_until(function() return player.State == "Walking" end, 3)
@@ -40,10 +54,15 @@ assert(shown "BindJump":find "<Keyboard>/e" and shown "BindInteract" == "missing
 ui.click "BindMoveLeft/Field/Reset"
 assert(shown "BindMoveUp":find "<Keyboard>/w" and shown "BindMoveDown":find "<Keyboard>/s")
 
--- Escape cancels and no more.
-ui.click "BindSprint"
-ui.hit "Escape"
-assert(not waiting "BindSprint" and ui.is_shown "BindingsPage")
+-- Escape cancels and no more: each row shows again what it showed, one direction or a gap.
+for _, row in ipairs { "BindMoveUp", "BindInteract", "BindSprint" } do
+  local before = shown(row)
+  ui.click(row)
+  assert(waiting(row))
+  ui.hit "Escape"
+  assert(shown(row) == before, row .. " shows " .. shown(row) .. " after a cancel, not " .. before)
+end
+assert(ui.is_shown "BindingsPage")
 
 -- A row that is hidden while it waits gives back its action and the back button.
 ui.click "BindJump"
@@ -73,3 +92,70 @@ assert(waiting "BindJump")
 find("SceneController").SceneController:RestartScene()
 wait(1.5)
 assert(jumps_with "E")
+
+-- On the gamepad, how to play shows every emote wheel.
+ui.hit "Escape"
+ui.click "ControlsTab"
+ui.click "OpenControls"
+ui.press "dpdown"
+for _, button in ipairs { "dpup", "dpdown", "dpleft", "dpright" } do
+  assert(help_shows("ControlsPage", "Gamepad"):find("<Gamepad>/" .. button, 1, true), button .. " is not shown")
+end
+
+-- The button that closes how to play can't open it, nor can photo mode's button be the player's.
+ui.press "b"
+ui.choose "OpenBindings"
+ui.choose "BindShowControls"
+ui.press "b"
+assert(shown "BindShowControls":find "closes the window" and ui.is_shown "BindingsPage")
+ui.press "back"
+assert(shown "BindShowControls":find "opens photo mode")
+
+-- Unplugging the gamepad ends the wait for its buttons, and the page answers the keyboard at once.
+plug_pad(false)
+wait(0.2)
+assert(shown "BindShowControls":find "<Keyboard>/f1")
+ui.click "BindEmoteWheel3"
+assert(waiting "BindEmoteWheel3")
+
+-- Photo mode's and the console's keys are refused with a word, in each language; the row waits on.
+for _, refused in ipairs { { "P", "opens photo mode" }, { "`", "opens the console" }, { "F12", "opens the console" } } do
+  ui.hit(refused[1])
+  assert(shown "BindEmoteWheel3":find(refused[2]), refused[1] .. " was not refused")
+end
+ui.hit "7"
+assert(shown "BindEmoteWheel3":find "<Keyboard>/7")
+find("SettingsController").SettingsController:SetLanguage(1)
+ui.click "BindEmoteWheel3"
+ui.hit "P"
+assert(shown "BindEmoteWheel3":find "öffnet den Fotomodus")
+ui.hit "Escape"
+find("SettingsController").SettingsController:SetLanguage(0)
+
+-- Every wheel has its row; the key given to the third is shown on how to play and opens that wheel.
+assert(shown "BindEmoteWheel3":find "<Keyboard>/7" and shown "BindEmoteWheel4":find "<Keyboard>/4")
+ui.hit "Escape"
+ui.click "OpenControls"
+for _, number in ipairs { 1, 2, 7, 4 } do
+  assert(help_shows("ControlsPage", "KeyboardAndMouse"):find("<Keyboard>/" .. number, 1, true), number .. " is not shown")
+end
+ui.hit "Escape"
+ui.hit "Escape"
+wait_until(function() return find("Player").BodyMovement.State == "Walking" end, 3)
+key("7", true)
+wait(0.2)
+assert(find("EmoteController").EmoteController.OpenEmoteWheel == find("EmoteWheel3").EmoteWheel)
+key("7", false)
+
+-- A list shown again scrolls to the row it kept selected, though the gamepad has fewer rows above it.
+wait_until(function() return find("GameController").GameController.State == "Running" end, 5)
+ui.hit "Escape"
+ui.click "ControlsTab"
+ui.click "OpenBindings"
+for _ = 1, 20 do ui.hit("Down", 0.05) end
+ui.hit "Escape"
+ui.press "dpdown"
+ui.choose "OpenBindings"
+local row, list = find("BindShowControls").RectTransform.ScreenRect, find("Bindings").RectTransform.ScreenRect
+assert(ui.selected() == find "BindShowControls", "the last row is no longer selected")
+assert(row.y >= list.y and row.y + row.height <= list.y + list.height, "the selected row is scrolled out of sight")

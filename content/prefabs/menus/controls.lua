@@ -6,6 +6,8 @@ local controls = {}
 local function bound(...) return table.concat(each({ ... }, function(action) return "<style=" .. action .. ">" end)) end
 local function pictured(...) return table.concat(each({ ... }, function(name) return '<sprite name="' .. name .. '">' end)) end
 
+local wheels = bound("Player/EmoteWheel1", "Player/EmoteWheel2", "Player/EmoteWheel3", "Player/EmoteWheel4")
+
 local lessons = {
   KeyboardAndMouse = {
     { bound "Player/Move", "Walk, on any surface" },
@@ -15,7 +17,7 @@ local lessons = {
     { pictured("<Mouse>/left", "thread"), "Click the thread button to build" },
     { bound "Player/DeleteWeb", "Remove a thread" },
     { bound "Player/Interact", "Talk and pick up" },
-    { bound("Player/EmoteWheel1", "Player/EmoteWheel2"), "Hold for emotes" },
+    { wheels, "Hold for emotes" },
     { bound "Photo/Pause", "Photo mode" },
   },
   Gamepad = {
@@ -26,7 +28,7 @@ local lessons = {
     { bound "Player/QuickBuild", "Build a thread" },
     { bound "Player/DeleteWeb", "Remove a thread" },
     { bound "Player/Interact", "Talk and pick up" },
-    { bound("Player/EmoteWheel1", "Player/EmoteWheel2"), "Hold for emotes" },
+    { wheels, "Hold for emotes" },
     { bound "Photo/Pause", "Photo mode" },
   },
   Touch = {
@@ -79,7 +81,8 @@ local bindings = {
   { "DeleteWeb", "Remove a thread" },
   { "MovingAnchor", "Moving anchor" }, { "FixedAnchor", "Fixed anchor" },
   { "EmoteWheel1", "First emote wheel" }, { "EmoteWheel2", "Second emote wheel" },
-  { "ShowControls", "Show how to play" },
+  { "EmoteWheel3", "Third emote wheel" }, { "EmoteWheel4", "Fourth emote wheel" },
+  { "ShowControls", "Show how to play", closed_by = "UI/Back" },
 }
 
 local function row_name(binding) return "Bind" .. binding[1] .. (binding.part or "") end
@@ -96,7 +99,7 @@ local function binding_row(binding, menu)
     }, 500),
     RebindInputAction(merge(menu, {
       mAction = "Player/" .. binding[1], mBindingType = binding.part, bindingNameDisplayText = ref "Binding",
-      editInputAction = "UI/EditBinding", resetInputAction = "UI/ResetBinding",
+      editInputAction = "UI/EditBinding", resetInputAction = "UI/ResetBinding", closeInputAction = binding.closed_by,
     })),
   }
 end

@@ -12,6 +12,8 @@ namespace Scripts {
 class ControllerScroll : public Component {
  private:
   void OnStart() override;
+  /// A list shown again may have scrolled away from the selection that it keeps.
+  void OnEnable() override { lastSelected_ = nullptr; }
   void OnFrame() override;
 
   Ref<ScrollView> view_;

@@ -17,6 +17,7 @@ void RebindInputAction::Describe(Type<RebindInputAction>& type) {
   type.Field("mAction", &RebindInputAction::mAction)
       .Field("editInputAction", &RebindInputAction::editInputAction)
       .Field("resetInputAction", &RebindInputAction::resetInputAction)
+      .Field("closeInputAction", &RebindInputAction::closeInputAction)
       .Field("bindingNameDisplayText", &RebindInputAction::bindingNameDisplayText)
       .Field("mBindingType", &RebindInputAction::mBindingType)
       .Field("manager", &RebindInputAction::manager)
@@ -91,20 +92,33 @@ void RebindInputAction::StartRebinding() {
   } else {
     excluded.emplace_back("<Gamepad>");
   }
-  Input::Get().StartRebinding({.action = *mAction,
-                               .bindingIndex = indices.front(),
-                               .excluded = std::move(excluded),
-                               .cancelControl = "<Keyboard>/escape",
-                               .waitAfterMatch = 0.1f,
-                               .onComplete = [this] { RebindCompleted(); },
-                               .onCancel = [this] { RebindCancelled(); }});
+  std::vector<Ref<InputAction>> keptBy;
+  if (closeInputAction) keptBy.emplace_back(*closeInputAction);
+  Input::Get().StartRebinding(
+      {.action = *mAction,
+       .bindingIndex = indices.front(),
+       .excluded = std::move(excluded),
+       .keptBy = std::move(keptBy),
+       .cancelControl = "<Keyboard>/escape",
+       .waitAfterMatch = 0.1f,
+       .onComplete = [this] { RebindCompleted(); },
+       .onCancel = [this] { RebindCancelled(); },
+       .onRefused = [this](const Control& control,
+                           const InputAction& keeper) { RebindRefused(control, keeper); }});
 }
 
 void RebindInputAction::RebindCancelled() {
   waiting_ = false;
   mAction->Enable();
-  if (bindingNameDisplayText) bindingNameDisplayText->SetText("<style=" + mAction->Path() + ">");
+  // A hidden row shows its binding again when it is shown.
+  if (IsRunning()) UpdateBindingDisplay();
   SetIsRebinding(false);
+}
+
+void RebindInputAction::RebindRefused(const Control& control, const InputAction& keeper) {
+  // Only this row's close action keeps its controls without saying why.
+  const std::string why = keeper.keptFor.empty() ? "closes the window" : keeper.keptFor;
+  bindingNameDisplayText->SetText("<sprite name=\"" + control.Path() + "\"> " + MenuText(why));
 }
 
 void RebindInputAction::RebindCompleted() {

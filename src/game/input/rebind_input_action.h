@@ -30,6 +30,9 @@ class RebindInputAction : public Component {
 
   InputActionReference mAction;
   InputActionReference editInputAction, resetInputAction;
+  /// Closes what this row's action opens, so its controls can't be this action's too: both would work in
+  /// one press.
+  InputActionReference closeInputAction;
   Ref<Text> bindingNameDisplayText;
   BindingType mBindingType = BindingType::Up;
   Ref<CanvasManager> manager;
@@ -47,6 +50,7 @@ class RebindInputAction : public Component {
 
   void StartRebinding();
   void RebindCancelled();
+  void RebindRefused(const Control& control, const InputAction& keeper);
   void RebindCompleted();
   void ResetBinding();
   void RemoveDuplicatesOf(RebindInputAction& rebindBehaviour);
