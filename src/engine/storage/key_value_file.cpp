@@ -100,14 +100,9 @@ KeyValueFile::~KeyValueFile() {
 KeyValueFile::Parsed KeyValueFile::Parse(const std::string& text) {
   Parsed parsed;
   parsed.damaged = !IsWholeObject(text);
-  const auto keep = [&](std::string key, std::string_view value) {
+  ReadMembers(text, [&](std::string key, std::string_view value) {
     parsed.items.insert_or_assign(std::move(key), ItemOf(value));
-  };
-  if (parsed.damaged) {
-    SalvageMembers(text, keep);
-  } else {
-    ReadMembers(text, keep);
-  }
+  });
   return parsed;
 }
 

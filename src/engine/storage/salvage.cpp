@@ -48,15 +48,14 @@ size_t ValueEnd(std::string_view text, size_t at) {
 }
 
 /// Past the member `"key": value` that starts at `at`, or kNone when it doesn't read whole.
-size_t Member(std::string_view text, size_t at, const MemberReader& member,
-              size_t (*valueEnd)(std::string_view, size_t)) {
+size_t Member(std::string_view text, size_t at, const MemberReader& member) {
   const size_t keyEnd = StringEnd(text, at);
   if (keyEnd == kNone) return kNone;
   nlohmann::json key = nlohmann::json::parse(text.begin() + at, text.begin() + keyEnd, nullptr, false);
   size_t next = SkipSpace(text, keyEnd);
   if (!key.is_string() || next == text.size() || text[next] != ':') return kNone;
   next = SkipSpace(text, next + 1);
-  const size_t end = valueEnd(text, next);
+  const size_t end = ValueEnd(text, next);
   if (end == kNone) return kNone;
   const std::string_view value = text.substr(next, end - next);
   // What follows must end the member, or the value may be the start of something garbled.
@@ -67,6 +66,28 @@ size_t Member(std::string_view text, size_t at, const MemberReader& member,
   }
   member(key.get<std::string>(), value);
   return end;
+}
+
+/// Past the next comma or line end that stands outside every list and object, or kNone at the end. A line
+/// end also ends a string that is cut short, and a bracket that closes nothing is passed over.
+size_t NextMember(std::string_view text, size_t at) {
+  size_t depth = 0;
+  for (size_t i = at; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      size_t end = StringEnd(text, i);
+      if (end == kNone) end = text.find_first_of("\r\n", i + 1);
+      if (end == kNone) return kNone;
+      i = end - 1;
+    } else if (c == '{' || c == '[') {
+      ++depth;
+    } else if (c == '}' || c == ']') {
+      depth -= depth > 0;
+    } else if ((c == ',' || c == '\n' || c == '\r') && depth == 0) {
+      return i + 1;
+    }
+  }
+  return kNone;
 }
 
 }  // namespace
@@ -94,26 +115,12 @@ size_t JsonValueEnd(std::string_view text, size_t at) {
 
 void ReadMembers(std::string_view text, const MemberReader& member) {
   const size_t open = text.find('{');
-  size_t at = open == kNone ? kNone : open + 1;
+  size_t at = open == kNone ? 0 : open + 1;
   while (at != kNone) {
-    at = SkipSpace(text, at, " \t\r\n,");
-    if (at == text.size() || text[at] != '"') return;
-    at = Member(text, at, member, ValueEnd);
-  }
-}
-
-void SalvageMembers(std::string_view text, const MemberReader& member) {
-  size_t at = text.find('{');
-  at = at == kNone ? 0 : at + 1;
-  while ((at = text.find('"', at)) != kNone) {
-    const size_t end = Member(text, at, member, JsonValueEnd);
-    if (end != kNone) {
-      at = end;
-      continue;
-    }
-    // The next member starts after a comma or on a line of its own.
-    at = text.find_first_of(",\n\r", at + 1);
-    if (at == kNone) return;
+    at = SkipSpace(text, at);
+    if (at == text.size()) return;
+    const size_t end = text[at] == '"' ? Member(text, at, member) : kNone;
+    at = end != kNone ? end : NextMember(text, at);
   }
 }
 

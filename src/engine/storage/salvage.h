@@ -14,11 +14,10 @@ size_t JsonValueEnd(std::string_view text, size_t at);
 /// Gives the key and the text of a member's value, which reads as one JSON value.
 using MemberReader = std::function<void(std::string key, std::string_view value)>;
 
-/// Gives each member of a JSON object that is whole, in order, with lists and objects whole as one value.
+/// Gives each member of a JSON object, in order, with a list or an object as one value. Of a damaged object
+/// it gives every member that still reads whole, in any layout: cut short, with any line ends, or on one
+/// line. Past a member that doesn't read, it goes on at the next comma or line end outside every list and
+/// object, so that it never takes a member of a nested object for one of the file's own.
 void ReadMembers(std::string_view text, const MemberReader& member);
-
-/// Gives every member of a damaged JSON object that still reads whole, in any layout: cut short, with
-/// any line ends, or on one line. Past a member that doesn't read, it goes on at the next comma or line.
-void SalvageMembers(std::string_view text, const MemberReader& member);
 
 }  // namespace Engine

@@ -126,6 +126,13 @@ TEST(SaveRecovery, EveryValueThatStillReadsIsKept) {
         {"Volume", 0.5}}},
       {"one line, cut", R"({"Hat": 3, "Volume": 0.25, "Name": "Sp)", {{"Hat", 3}, {"Volume", 0.25}}},
       {"rubbish after it", "{\"Hat\": 3}\n}x", {{"Hat", 3}}},
+      {"cut in a nested object",
+       "{\n  \"MusicVolume\": 0.25,\n  \"Mod\": {\n    \"MusicVolume\": 0.75,\n    \"Name\": \"cut",
+       {{"MusicVolume", 0.25}}},
+      {"a nested value that reads",
+       "{\n  \"Mod\": {\"Volume\": 0.75, \"List\": [1, [2]]},\n  \"Odd\": [1, nul, {\"Hat\": 4}],\n  "
+       "\"Hat\": 3,\n  \"Vol",
+       {{"Hat", 3}, {"Mod", KeyValueFile::Verbatim{R"({"Volume": 0.75, "List": [1, [2]]})"}}}},
       {"not an object", "[1, 2]", {}},
       {"not text", "\xff\xfe", {}},
   };
