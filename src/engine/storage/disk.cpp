@@ -43,6 +43,13 @@ void SyncToDisk(const fs::path& path, int flags, std::string_view bytes, std::op
 
 std::string DraftPrefix(const fs::path& path) { return path.filename().string() + "."; }
 
+/// The folder that `path` stands in, with every link on the way resolved, as far as it exists.
+fs::path RealFolder(const fs::path& path) {
+  std::error_code failure;
+  fs::path folder = fs::weakly_canonical(path.parent_path(), failure);
+  return failure ? path.parent_path() : folder;
+}
+
 }  // namespace
 
 FileContents ReadStoredFile(const fs::path& path) {
@@ -80,9 +87,10 @@ fs::path FollowLinks(const fs::path& path) {
   for (int hop = 0; hop < 40 && fs::is_symlink(file, failure); ++hop) {
     const fs::path target = fs::read_symlink(file, failure);
     if (failure) break;
-    file = (target.is_absolute() ? target : file.parent_path() / target).lexically_normal();
+    // The system reads a link's text from the real folder it stands in, which links may have led to.
+    file = target.is_absolute() ? target : RealFolder(file) / target;
   }
-  return file;
+  return file == path ? file : RealFolder(file) / file.filename();
 }
 
 fs::path SetAside(const fs::path& path) {

@@ -21,7 +21,8 @@ struct FileContents {
 /// directory is `NotAFile`, and is neither waited for nor drained.
 FileContents ReadStoredFile(const std::filesystem::path& path);
 
-/// The file that a chain of links ends at, or the path itself.
+/// The file that a chain of links ends at, or the path itself. As the system does, each link's text is
+/// taken from the real folder that the link stands in.
 std::filesystem::path FollowLinks(const std::filesystem::path& path);
 
 /// Renames the file, or the link itself, to "<name>.damaged-N" with the first free N; gives the new name.
