@@ -43,11 +43,66 @@ void SyncToDisk(const fs::path& path, int flags, std::string_view bytes, std::op
 
 std::string DraftPrefix(const fs::path& path) { return path.filename().string() + "."; }
 
+fs::path AsideName(const fs::path& path, int n) { return fmt::format("{}.damaged-{}", path.string(), n); }
+
 /// The folder that `path` stands in, with every link on the way resolved, as far as it exists.
 fs::path RealFolder(const fs::path& path) {
   std::error_code failure;
   fs::path folder = fs::weakly_canonical(path.parent_path(), failure);
   return failure ? path.parent_path() : folder;
+}
+
+/// Gives the file, or the link itself, a second name beside it; empty where the file system can't.
+fs::path LinkAside(const fs::path& path) {
+  for (int n = 1;; ++n) {
+    const fs::path aside = AsideName(path, n);
+    if (link(path.c_str(), aside.c_str()) == 0) return aside;
+    if (errno != EEXIST) return {};
+  }
+}
+
+/// Copies a plain file of a size that a store reads beside itself, with its mode, synced; empty for others.
+fs::path CopyAside(const fs::path& path, mode_t mode) {
+  const FileContents contents = ReadStoredFile(path);
+  if (contents.kind != FileContents::Kind::Text) return {};
+  for (int n = 1;; ++n) {
+    const fs::path aside = AsideName(path, n);
+    try {
+      SyncToDisk(aside, O_WRONLY | O_CREAT | O_EXCL, contents.text, mode);
+      return aside;
+    } catch (const std::system_error& failure) {
+      if (failure.code() != std::errc::file_exists) throw;
+    }
+  }
+}
+
+/// Renames what stands at `path` to the first free name beside it.
+fs::path MoveAside(const fs::path& path) {
+  std::error_code failure;
+  fs::path aside;
+  for (int n = 1; aside.empty() || fs::symlink_status(aside, failure).type() != fs::file_type::not_found;
+       ++n) {
+    aside = AsideName(path, n);
+  }
+  fs::rename(path, aside);
+  return aside;
+}
+
+/// Replaces `file` itself, a link too, by way of a synced draft beside it, keeping the mode of a plain file.
+void WriteOver(const fs::path& file, std::string_view text) {
+  struct stat old {};
+  std::optional<mode_t> mode;
+  if (lstat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) mode = old.st_mode & 07777;
+  // Named for the process, so that two running games never write into the same draft.
+  const fs::path draft = fmt::format("{}.{}.tmp", file.string(), getpid());
+  try {
+    SyncToDisk(draft, O_WRONLY | O_CREAT | O_TRUNC, text, mode);
+    fs::rename(draft, file);
+  } catch (const std::system_error&) {
+    unlink(draft.c_str());
+    throw;
+  }
+  SyncToDisk(file.parent_path(), O_RDONLY | O_DIRECTORY, {});
 }
 
 }  // namespace
@@ -93,33 +148,27 @@ fs::path FollowLinks(const fs::path& path) {
   return file == path ? file : RealFolder(file) / file.filename();
 }
 
-fs::path SetAside(const fs::path& path) {
-  std::error_code failure;
-  fs::path aside;
-  for (int n = 1; aside.empty() || fs::symlink_status(aside, failure).type() != fs::file_type::not_found;
-       ++n) {
-    aside = fmt::format("{}.damaged-{}", path.string(), n);
+fs::path SetAside(const fs::path& path, std::string_view mended) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0) ThrowErrno();
+  fs::path aside = LinkAside(path);
+  if (aside.empty() && S_ISREG(status.st_mode)) aside = CopyAside(path, status.st_mode & 07777);
+  const bool moved = aside.empty();
+  if (moved) aside = MoveAside(path);
+  try {
+    WriteOver(path, mended);
+  } catch (const std::system_error&) {
+    // As it was, but for something that was no file at all.
+    if (!moved) unlink(aside.c_str());
+    throw;
   }
-  fs::rename(path, aside);
   return aside;
 }
 
 void ReplaceFile(const fs::path& path, std::string_view text) {
   const fs::path file = FollowLinks(path);
   fs::create_directories(file.parent_path());
-  struct stat old {};
-  std::optional<mode_t> mode;
-  if (stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) mode = old.st_mode & 07777;
-  // Named for the process, so that two running games never write into the same draft.
-  const fs::path draft = fmt::format("{}.{}.tmp", file.string(), getpid());
-  try {
-    SyncToDisk(draft, O_WRONLY | O_CREAT | O_TRUNC, text, mode);
-    fs::rename(draft, file);
-  } catch (const std::system_error&) {
-    unlink(draft.c_str());
-    throw;
-  }
-  SyncToDisk(file.parent_path(), O_RDONLY | O_DIRECTORY, {});
+  WriteOver(file, text);
 }
 
 void RemoveDrafts(const fs::path& path) {

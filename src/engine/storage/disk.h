@@ -25,8 +25,13 @@ FileContents ReadStoredFile(const std::filesystem::path& path);
 /// taken from the real folder that the link stands in.
 std::filesystem::path FollowLinks(const std::filesystem::path& path);
 
-/// Renames the file, or the link itself, to "<name>.damaged-N" with the first free N; gives the new name.
-std::filesystem::path SetAside(const std::filesystem::path& path);
+/// Keeps what stands at `path` (a damaged file, or a link or FIFO itself) beside it as "<name>.damaged-N"
+/// with the first free N, then puts `mended` in its place by way of a synced draft, keeping a file's mode;
+/// gives the name set aside. The old is kept by a second name: a hard link, or where the file system has
+/// none, a synced copy of a plain file. So at every moment `path` holds the old file or the mended one.
+/// Only what can be neither linked nor copied, such as a folder, is renamed away first. When it throws,
+/// all is as it was, but for such a thing.
+std::filesystem::path SetAside(const std::filesystem::path& path, std::string_view mended);
 
 /// Replaces the file whole by way of a synced draft beside it, keeping its mode; so a crash leaves the old
 /// file or the new one. A link stays a link: its target is replaced.

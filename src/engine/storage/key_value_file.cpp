@@ -85,7 +85,6 @@ KeyValueFile::KeyValueFile(fs::path path) : path_(std::move(path)) {
     return;
   }
   items_ = std::move(*stored.items);
-  if (stored.setAside && !items_.empty()) Schedule(items_);
 }
 
 KeyValueFile::~KeyValueFile() {
@@ -122,14 +121,14 @@ KeyValueFile::Stored KeyValueFile::ReadFromDisk() {
   }
   if (!parsed.damaged) return {.items = std::move(parsed.items)};
   try {
-    const fs::path aside = SetAside(damaged);
+    const fs::path aside = SetAside(damaged, Serialize(parsed.items));
     LogWarning("{} was set aside as {}, since {}.", path_.string(), aside.filename().string(),
                contents.reason);
   } catch (const std::system_error& failure) {
     return {.problem = "it is damaged and can't be set aside: " + failure.code().message()};
   }
   troubles_ |= kSetAside;
-  return {.items = std::move(parsed.items), .setAside = true};
+  return {.items = std::move(parsed.items)};
 }
 
 const KeyValueFile::Item* KeyValueFile::Find(std::string_view key) const {
@@ -182,7 +181,7 @@ bool KeyValueFile::TryToWrite(const Items& changes) {
         if (added || place->second != item) changed = true;
         place->second = item;
       }
-      if (changed || stored.setAside) ReplaceFile(path_, Serialize(*stored.items));
+      if (changed) ReplaceFile(path_, Serialize(*stored.items));
       return true;
     }
     failure = "it can't be read: " + stored.problem;

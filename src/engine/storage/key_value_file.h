@@ -31,13 +31,13 @@ class KeyValueFile {
 
   /// What the player should hear about, as flags.
   enum Trouble : unsigned {
-    kSetAside = 1,    ///< A damaged file, or something that isn't a file, was moved out of the way.
+    kSetAside = 1,    ///< A damaged file, or something that isn't a file, was kept aside and mended.
     kUnreadable = 2,  ///< The file can't be read, so it is left alone and nothing is saved.
     kUnwritable = 4,  ///< Changes can't be written.
   };
 
-  /// An empty path keeps the values in memory. A damaged file is set aside as "<name>.damaged-N", and
-  /// every value in it that still reads is kept.
+  /// An empty path keeps the values in memory. A damaged file is kept beside as "<name>.damaged-N", and
+  /// every value in it that still reads is written in its place, so that the file is never missing.
   explicit KeyValueFile(std::filesystem::path path);
   /// Waits for the last change to be written.
   ~KeyValueFile();
@@ -57,10 +57,10 @@ class KeyValueFile {
  private:
   struct Stored {
     std::optional<Items> items;  ///< Empty when the file is to be left alone.
-    bool setAside = false;
-    std::string problem;  ///< Why the file is left alone.
+    std::string problem;         ///< Why the file is left alone.
   };
-  /// What the file holds now, after setting aside whatever is damaged. Only under the folder's lock.
+  /// What the file holds now, after mending whatever is damaged, with the damaged copy set aside. Only
+  /// under the folder's lock.
   Stored ReadFromDisk();
   void Schedule(Items changes);
   void WriteUntilClosed();

@@ -230,17 +230,28 @@ TEST_F(Saves, DraftsLeftByKilledGamesAreRemovedAtStart) {
 TEST_F(Saves, ALinkStaysALinkAndAFileKeepsItsMode) {
   namespace fs = std::filesystem;
   const fs::path real = folder.Path() / "elsewhere/mine.json";
+  const fs::perms mine = fs::perms::owner_read | fs::perms::owner_write;
   fs::create_directories(real.parent_path());
-  for (const bool linked : {true, false}) {
-    const fs::path target = linked ? real : file;
-    std::ofstream(target) << "{\"Hat\": 3}\n";
-    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
-    if (linked) fs::create_symlink("elsewhere/mine.json", file);
-    KeyValueFile(file).Set("Hat", 4.0);
-    EXPECT_EQ(fs::is_symlink(file), linked);
-    EXPECT_EQ(KeyValueFile::Parse(ReadFile(target)).items, (KeyValueFile::Items{{"Hat", 4.0}}));
-    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
-    fs::remove(file);
+  for (const bool damaged : {false, true}) {
+    for (const bool linked : {true, false}) {
+      const std::string where = fmt::format("damaged {}, linked {}", damaged, linked);
+      const fs::path target = linked ? real : file;
+      const std::string text = damaged ? "{\"Hat\": 3,\n\"Vol" : "{\"Hat\": 3}\n";
+      std::ofstream(target) << text;
+      fs::permissions(target, mine);
+      if (linked) fs::create_symlink("elsewhere/mine.json", file);
+      KeyValueFile(file).Set("Hat", 4.0);
+      EXPECT_EQ(fs::is_symlink(file), linked) << where;
+      EXPECT_EQ(KeyValueFile::Parse(ReadFile(target)).items, (KeyValueFile::Items{{"Hat", 4.0}})) << where;
+      EXPECT_EQ(fs::status(target).permissions(), mine) << where;
+      if (damaged) {
+        const fs::path aside = target.string() + ".damaged-1";
+        EXPECT_EQ(ReadFile(aside), text) << where;
+        EXPECT_EQ(fs::status(aside).permissions(), mine) << where;
+        fs::remove(aside);
+      }
+      fs::remove(file);
+    }
   }
 }
 
