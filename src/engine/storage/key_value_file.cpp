@@ -76,6 +76,16 @@ KeyValueFile::KeyValueFile(fs::path path) : path_(std::move(path)) {
   } catch (const std::system_error& failure) {
     stored.problem = failure.code().message();
   }
+  if (!stored.items && stored.salvaged) {
+    LogWarning(
+        "{} can't be mended ({}); it is left as it is, every value in it that still reads is used, and "
+        "changes will not be saved until the game ends.",
+        path_.string(), stored.problem);
+    troubles_ |= kUnwritable;
+    items_ = std::move(*stored.salvaged);
+    path_.clear();
+    return;
+  }
   if (!stored.items) {
     LogWarning(
         "{} can't be read ({}); it is left as it is, and changes will not be saved until the game ends.",
@@ -125,7 +135,9 @@ KeyValueFile::Stored KeyValueFile::ReadFromDisk() {
     LogWarning("{} was set aside as {}, since {}.", path_.string(), aside.filename().string(),
                contents.reason);
   } catch (const std::system_error& failure) {
-    return {.problem = "it is damaged and can't be set aside: " + failure.code().message()};
+    Stored left{.problem = "it is damaged and can't be set aside: " + failure.code().message()};
+    if (contents.kind == FileContents::Kind::Text) left.salvaged = std::move(parsed.items);
+    return left;
   }
   troubles_ |= kSetAside;
   return {.items = std::move(parsed.items)};

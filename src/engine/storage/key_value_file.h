@@ -37,7 +37,9 @@ class KeyValueFile {
   };
 
   /// An empty path keeps the values in memory. A damaged file is kept beside as "<name>.damaged-N", and
-  /// every value in it that still reads is written in its place, so that the file is never missing.
+  /// every value in it that still reads is written in its place, so that the file is never missing. Where
+  /// that can't be done, as in a folder that can't be written, the file is left as it is, and those values
+  /// are used but nothing is saved.
   explicit KeyValueFile(std::filesystem::path path);
   /// Waits for the last change to be written.
   ~KeyValueFile();
@@ -56,8 +58,9 @@ class KeyValueFile {
 
  private:
   struct Stored {
-    std::optional<Items> items;  ///< Empty when the file is to be left alone.
-    std::string problem;         ///< Why the file is left alone.
+    std::optional<Items> items;     ///< Empty when the file is to be left alone.
+    std::optional<Items> salvaged;  ///< What still reads of a damaged file that is left alone.
+    std::string problem;            ///< Why the file is left alone.
   };
   /// What the file holds now, after mending whatever is damaged, with the damaged copy set aside. Only
   /// under the folder's lock.

@@ -276,6 +276,40 @@ TEST_F(Saves, ALinkIsReadFromTheRealFolderItStandsIn) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 2);  // nothing beside x and saves
 }
 
+TEST_F(Saves, ADamagedFileThatCantBeMendedIsLeftAsItIsAndStillRead) {
+  namespace fs = std::filesystem;
+  const std::string damage = "{\n  \"Hat\": 3,\n  \"Vol";
+  for (const bool full : {false, true}) {
+    std::ofstream(file) << damage;
+    fs::permissions(folder.Path(), full ? fs::perms::all
+                                        : fs::perms::owner_read | fs::perms::owner_exec |
+                                              fs::perms::others_read | fs::perms::others_exec);
+    const int result = InAnotherProcess([&] {
+      if (full) {
+        // A limit on file size fails every write, as a full disk does.
+        const rlimit limit{0, 0};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limit);
+      } else if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+        return 99;  // the system's own user may write anywhere, but someone else may not
+      }
+      const LogCapture log;
+      {
+        KeyValueFile store(file);
+        const KeyValueFile::Item* hat = store.Find("Hat");
+        if (!hat || *hat != KeyValueFile::Item(3)) return 1;
+        if (store.TakeTroubles() != KeyValueFile::kUnwritable) return 2;
+        store.Set("Hat", 4.0);
+      }
+      return log.warnings.size() == 1 ? 0 : 3;
+    });
+    EXPECT_EQ(result, 0) << "full " << full;
+    EXPECT_EQ(ReadFile(file), damage) << "full " << full;
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1) << "full " << full;
+  }
+  fs::permissions(folder.Path(), fs::perms::all);
+}
+
 /// Bytes of memory that the process has mapped.
 size_t MappedBytes() {
   size_t pages = 0;
