@@ -35,13 +35,23 @@ touch file
 told "$1" "Your settings can't be saved: the saves folder can't be written to." file/saves
 
 # Killed at any step of mending a damaged file, a game leaves save.json whole: the damaged file or the mended one.
+# So too where the file system makes no hard links, and the damaged file is copied aside.
 echo 'wait(0.1)' >quit.lua
-for step in fsync:when=1 rename,renameat,renameat2:when=1 fsync:when=2 link,linkat:when=1; do
+while read -r -a steps; do
   rm -rf killed && mkdir killed && printf '{\n  "Language": 15,\n  "MasterVolume": 0.25,\n  "Music' >killed/save.json
-  ASAN_OPTIONS=detect_leaks=0 strace -f -o /dev/null -e "inject=$step:signal=KILL" \
-    "$1/playtest" quit.lua --saves killed 2>/dev/null &
+  ASAN_OPTIONS=detect_leaks=0 strace -f -o /dev/null "${steps[@]}" "$1/playtest" quit.lua --saves killed \
+    </dev/null 2>/dev/null &
   status=0 && wait $! || status=$?
-  [ "$status" -eq 137 ] || { echo "not killed at $step: $status"; exit 1; }
-  grep -q '"MasterVolume": 0.25' killed/save.json || { echo "save.json lost at $step"; ls -l killed; exit 1; }
-done
+  [ "$status" -eq 137 ] || { echo "not killed at ${steps[*]}: $status"; exit 1; }
+  grep -q '"MasterVolume": 0.25' killed/save.json || { echo "save.json lost at ${steps[*]}"; ls -l killed; exit 1; }
+done <<'STEPS'
+-e inject=link,linkat:error=EPERM -e inject=fsync:when=1:signal=KILL
+-e inject=link,linkat:error=EPERM -e inject=fsync:when=2:signal=KILL
+-e inject=link,linkat:error=EPERM -e inject=rename,renameat,renameat2:when=1:signal=KILL
+-e inject=link,linkat:error=EPERM -e inject=fsync:when=3:signal=KILL
+-e inject=fsync:when=1:signal=KILL
+-e inject=rename,renameat,renameat2:when=1:signal=KILL
+-e inject=fsync:when=2:signal=KILL
+-e inject=link,linkat:when=1:signal=KILL
+STEPS
 told "$1" "Eine beschädigte Speicherdatei wurde beiseitegelegt. Alles, was sich darin noch lesen ließ, bleibt erhalten." killed
