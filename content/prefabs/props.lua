@@ -92,15 +92,19 @@ end)
 
 --- A crate lashed by a strand of silk to a stake `from` (x, z) beside it, { -3.5, 0 } unless given. A hard pull with a
 --- web snaps the strand at the crate, which hops free; a push or a gentle tug doesn't. `strength` is the pull, in
---- newtons, that snaps it (110).
+--- newtons, that snaps it (110). Its origin is the crate's middle, as the crate's is; the stake stands on the ground
+--- beside it wherever that lies.
 props.tied_crate = prefab(function(o)
   local from = o.from or { -3.5, 0 }
-  local top = vec(from[1], 4.2, from[2])
+  -- Where the crate rests; the stake then feels for the ground itself.
+  local foot = vec(from[1], -CRATE / 2, from[2])
+  local top = foot + vec(0, 4.2, 0)
   local knot = vec(from[1] > 0 and 1.35 or -1.35, 1.35, 0)
   local silk = Material { color = "#fbf8ff", glow = 0.5 }
   return {
     object "Stake" {
-      at = { from[1], 0, from[2] }, layer = "Ground",
+      at = foot, layer = "Ground",
+      StandOnGround { whatIsGround = "Ground", carries = { ref "Hitch" } },
       MeshRenderer { mesh = LatheMesh { { 0.32, 0, palette.bark }, { 0.28, 4.1 }, { 0.16, 4.5, palette.wood }, { 0, 4.55 }, sides = 8 } },
       CapsuleCollider { radius = 0.32, height = 4.6, center = { 0, 2.3, 0 }, axis = "Y" }, EnvironmentMaterial { mat = "Wood" },
     },
