@@ -83,26 +83,6 @@ TEST_F(WebGraph, TwoHardHitsInOneStepBreakAPotOnce) {
             2);
 }
 
-// The knot holds the joint that ties the crate, yet the crate is what hops and snaps when it lets go.
-TEST_F(WebGraph, ACrateTiedByAKnotHopsAndSnapsWhenTheKnotLetsGo) {
-  Spawn(R"(return import("prefabs/props").crate "Crate" { at = { 20, 1.5, 0 } })");
-  RunFrames(5);
-  SceneObject& crate = *world.Find("Crate");
-  const Ref<WebJoint> knot = Build({&crate, {20, 3, 0}}, OnScenery({20, 0, 10})).first;
-  ASSERT_TRUE(knot && knot->HasFixedJoint());
-  const Ref<FixedJoint> tie = knot->Node().Owner().Get<FixedJoint>();
-  tie->breakForce = 150;
-  tie->Apply();
-  RunFrames(5);
-  ASSERT_TRUE(tie);
-
-  crate.Get<Rigidbody>()->AddForce({0, 0, -4000});
-  RunFrames(1);
-  EXPECT_FALSE(tie);
-  EXPECT_GT(crate.Get<Rigidbody>()->Velocity().y, 4);
-  EXPECT_TRUE(world.Find("Crate/Snap")->Get<SoundEmitter>()->IsPlaying());
-}
-
 TEST_F(WebGraph, StaysSoundThroughTenThousandRandomChanges) {
   Random random(11);
   Ref<SceneObject> crate;

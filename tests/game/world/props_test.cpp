@@ -1,4 +1,8 @@
+#include "engine/audio/sound_emitter.h"
+#include "engine/physics/joints.h"
+#include "engine/physics/rigidbody.h"
 #include "game/core/script.h"
+#include "game/world/floating_object.h"
 #include "tests/support/world_test.h"
 
 namespace Scripts::Environment {
@@ -48,6 +52,36 @@ TEST_F(PropsTest, TheLashedCratesStakeStandsOnTheGroundWhereverTheCrateIsPut) {
         << name;
     DestroyNow(&yard);
   }
+}
+
+// The crate's own tie, as the prefab makes it: a steady pull short of its strength holds, a harder one snaps
+// the knot off the crate, which hops with the snap.
+TEST_F(PropsTest, TheLashedCrateHoldsAGentlePullAndSnapsFreeOfAHardOne) {
+  Spawn(R"(return {
+    object "Lawn" { at = { 0, -1, 0 }, layer = "Ground", BoxCollider { size = { 60, 2, 60 } } },
+    import("prefabs/props").tied_crate "Tied" { at = { 0, 1.5, 0 } },
+  })");
+  // As with the player nearby: a crate at rest far from everyone sleeps.
+  The<FloatingObject>("Tied/Crate").disableDistance = 1e6f;
+  RunFor(1);
+  Rigidbody& crate = The<Rigidbody>("Tied/Crate");
+  const Ref<FixedJoint> tie = world.Find("Tied/Strand/Knot")->Get<FixedJoint>();
+  ASSERT_TRUE(tie && tie->breakForce > 0);
+  const auto pull = [&](float newtons, float seconds) {
+    for (int step = 0; tie && step < std::lround(seconds / Time::kStep); ++step) {
+      crate.AddForce(kRight * newtons);
+      RunFrames(1);
+    }
+  };
+
+  pull(tie->breakForce * 0.5f, 2);
+  ASSERT_TRUE(tie) << "half its strength snapped it";
+  EXPECT_FALSE(world.Find("Tied/Crate/Snap")->Get<SoundEmitter>()->IsPlaying());
+
+  pull(tie->breakForce * 3, 2);
+  EXPECT_FALSE(tie);
+  EXPECT_GT(crate.Velocity().y, 4);
+  EXPECT_TRUE(world.Find("Tied/Crate/Snap")->Get<SoundEmitter>()->IsPlaying());
 }
 
 }  // namespace
