@@ -59,7 +59,6 @@ for _, case in ipairs { { "dpleft", "EmoteWheel3", 90, "Heart" }, { "dpright", "
   pad("rightx", math.cos(angle) * 0.9)
   pad("righty", -math.sin(angle) * 0.9)
   wait(0.1)
-  screenshot("/tmp/props-" .. wheel .. ".png")
   sounds()
   pad(button, 0)
   pad("rightx", 0)
@@ -158,21 +157,23 @@ heart.emoteName = "Moonwalk"
 sounds()
 by_mouse("1", 45)
 assert(is_playing() and heard "ui/back" and not ui.is_shown "CancelEmote", "a wheel's unknown emote holds the spider")
-local from = player.position
-steer.hold(0, 1)
-wait(0.5)
-steer.release()
-assert(player.position:distance(from) > 1, "the spider can't walk after an unknown emote")
+local function walks_on(after)
+  local from = player.position
+  steer.hold(0, 1)
+  wait(0.5)
+  steer.release()
+  assert(player.position:distance(from) > 1, "the spider can't walk after " .. after)
+end
+walks_on "a wheel's unknown emote"
 heart.emoteName = "Heart"
-local talk = service "DialogueSystem"
-key("1", true)
-wait(0.1)
+-- In play with no wheel open, so that nothing but the refusal can give the controls back.
+wait(0.5)
+assert(is_playing())
 sounds()
-talk:Run "PerformEmotePlayer('Moonwalk', true)"
-wait(0.1)
-key("1", false)
+service("DialogueSystem"):Run "PerformEmotePlayer('Moonwalk', true)"
 wait(0.1)
 assert(is_playing() and heard "ui/back", "a conversation's unknown emote holds the spider")
+walks_on "a conversation's unknown emote"
 
 -- No web leaves the spider while a wheel is open.
 start "scenes/yard.lua"
