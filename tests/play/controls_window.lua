@@ -78,3 +78,26 @@ ui.hit("F1", 0)
 assert(not ui.is_shown "ControlsWindow" and time_scale() == 1)
 wait_until(function() return game.State == "Running" end, 3, "the end of the respawn")
 assert(ui.is_shown "GameplayUI" and time_scale() == 1)
+
+-- The fanfare plays once for each finish on every island, however the controls window over the level's last window
+-- is closed, and after a respawn behind it.
+local counts = include("lib/hearing").counts
+for _, island in ipairs { "Level_Tutorial", "Level_1", "Level_2" } do
+  begin(island)
+  sounds()
+  game:LevelFinished()
+  wait(0.4)
+  for _, ways in ipairs { { "F1", "F1" }, { "leftstick", "leftstick" }, { "F1", "Escape" }, { "leftstick", "b" } } do
+    local open, close = table.unpack(ways)
+    if open == "F1" then ui.hit(open, 0.1) else ui.press(open, 0.1) end
+    assert(ui.is_shown "ControlsWindow", open .. " opened no controls window on " .. island)
+    if close == "F1" or close == "Escape" then ui.hit(close, 0.1) else ui.press(close, 0.1) end
+    assert(not ui.is_shown "ControlsWindow" and ui.is_shown "FinishedWindow", close .. " on " .. island)
+  end
+  player.Transform.position = player.position - vec(0, 200, 0)
+  wait_until(function() return game.State == "Respawn" end, 3, "a respawn on " .. island)
+  wait_until(function() return game.State == "LevelFinished" and ui.is_shown "FinishedWindow" end, 4, "the window back on " .. island)
+  wait(0.5)
+  local fanfares = counts().level_finished or 0
+  assert(fanfares == 1, ("the fanfare played %d times on %s"):format(fanfares, island))
+end

@@ -103,7 +103,6 @@ local function finished_window(o)
   return parts.window "FinishedWindow" {
     title = o.finished_title or "Island complete!", icon = "emoji_events", color = theme.orange, first = o.next and "NextIsland" or "KeepExploring",
     size = { 820, parts.height_for(#buttons) + 150 },
-    SoundEmitter { event = "event:/game/general/level_finished", playOnEnable = true },
     body = {
       each(3, function(i)
         return ui.icon "Star" {

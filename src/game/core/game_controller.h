@@ -99,6 +99,7 @@ class GameController : public Singleton<GameController> {
   void ShowNotificationPopup(const std::string& title, const std::string& message, SceneObject* image,
                              float displayTime, bool showTitle, bool showImage);
   void QuestFinished(const std::string& questName);
+  /// Puts up the level's last window with its fanfare.
   void LevelFinished();
 
   void StartDialogue();
@@ -156,6 +157,8 @@ class GameController : public Singleton<GameController> {
   void OnShowControls(const InputContext& context);
   /// The windows and the HUD that a state shows.
   void ShowStateView(GameState state);
+  /// The level's last window, silently: also when it comes back after a respawn behind it.
+  void ShowLevelFinished();
   void Freeze();
   /// Does nothing during play.
   void Resume();

@@ -51,7 +51,7 @@ void GameController::FadeInFinished() {
   // Time goes on behind the level's last window, and a fall must not take it away.
   const bool finished = levelFinishedPopup && levelFinishedPopup->ActiveSelf();
   SetState(GameState::Running);
-  if (finished) LevelFinished();
+  if (finished) ShowLevelFinished();
 }
 
 void GameController::ResetPlayer() {
@@ -121,6 +121,12 @@ void GameController::QuestFinished(const std::string& questName) {
 
 void GameController::LevelFinished() {
   if (levelFinishedPopup->ActiveSelf()) return;
+  ShowLevelFinished();
+  // Here and not with the window, which comes back after the controls window and after a respawn.
+  MusicController::Instance()->PlaySound("event:/game/general/level_finished");
+}
+
+void GameController::ShowLevelFinished() {
   CloseControls();
   lastState_ = GameState::Running;
   state_ = GameState::LevelFinished;
