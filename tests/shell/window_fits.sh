@@ -20,12 +20,15 @@ eventually() {
   for _ in $(seq 150); do "$@" && return || sleep 0.4; done
   echo "waited in vain for $what" && cat "$work/log" && exit 1
 }
-# Pixels more than a little unlike those of the picture drawn off screen; the scenery sways a little.
+# Pixels more than a little unlike those of the picture drawn off screen.
 unlike() {
   xwd -silent -name Gossamer >shown.xwd
   compare -fuzz 15% -metric AE xwd:shown.xwd menu.png null: 2>&1 || true
 }
-looks_right() { [ "$(unlike)" -lt $((width * height / 2)) ] 2>/dev/null; }
+# The scenery sways, and over each sway leaves from a seventh to a third of the pixels unlike. The menu cut to the
+# corner of a frame only 2.5% larger than the window leaves more than a quarter unlike all the way through, and
+# one 10% larger leaves half, so the window has to match at some moment of the sway.
+looks_right() { [ "$(unlike)" -lt $((width * height / 4)) ] 2>/dev/null; }
 
 for screen in 1920x1080 320x200; do
   start_display "$screen"
