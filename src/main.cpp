@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,12 +15,37 @@ constexpr const char* kUsage =
     "Usage: gossamer [SCENE]\n"
     "Plays Gossamer from its main menu, or from the scene of that name.\n";
 
+/// The scenes that can be started by name, one for each file of the content's scenes folder.
+std::vector<std::string> SceneNames() {
+  std::vector<std::string> names;
+  std::error_code failure;
+  for (const auto& entry : std::filesystem::directory_iterator(Engine::ContentFolder() / "scenes", failure)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".lua") names.push_back(entry.path().stem());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+std::string Help() {
+  std::string help = kUsage;
+  try {
+    const std::vector<std::string> names = SceneNames();
+    if (names.empty()) return help;
+    help += "Scenes:";
+    for (const std::string& name : names) help += " " + name;
+    help += "\n";
+  } catch (const std::exception&) {
+    // A game without its content can still say how it is started; starting it says what is missing.
+  }
+  return help;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> words(argv + 1, argv + argc);
   if (std::ranges::count(words, "--help") + std::ranges::count(words, "-h") > 0) {
-    std::fputs(kUsage, stdout);
+    std::fputs(Help().c_str(), stdout);
     return 0;
   }
   // A scene's name never starts with a dash, so a dash is an option that the game doesn't know.

@@ -1,4 +1,6 @@
-# The game explains how it is started, with or without a display, and refuses what it doesn't understand.
+# The game explains how it is started, with or without a display, names the scenes it can start with, and
+# refuses what it doesn't understand.
+scenes=$(cd "$(dirname "$0")/../../content/scenes" && ls -- *.lua | sed 's/\.lua$//' | LC_ALL=C sort | xargs)
 . "$(dirname "$0")/lib/common.sh"
 
 helps() {
@@ -16,5 +18,7 @@ helps env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$1/gossamer" --help
 start_display
 helps "$1/gossamer" --help
 helps "$1/gossamer" Workshop -h
+# Every scene in the content's scenes folder, and nothing else.
+[ "$(sed -n 's/^Scenes: //p' said)" = "$scenes" ] || { echo "the help names other scenes than: $scenes" && exit 1; }
 refuses "$1/gossamer" Workshop Beach
 refuses "$1/gossamer" --fullscreen
