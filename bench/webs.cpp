@@ -82,6 +82,7 @@ BENCH(Webs) {
     WebController::Instance()->webContainer->Owner().SetActive(false);
     Bench::AtMost("draw calls that 1,000 threads add", withThreads - net.DrawCalls(), 8, "calls");
   }
-  // Islands hold well under a hundred threads, so how the cost grows past 1,000 is watched, not budgeted.
+  // The islands' own webs have well under a hundred threads, so how the cost grows past 1,000 is watched, not
+  // budgeted.
   Bench::Shown("4,000 swaying threads against 1,000", Net(4000).SwayingStep() / thousand, "times");
 }
