@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -64,6 +65,8 @@ void Shown(std::string_view figure, double measured, std::string_view unit) {
 }  // namespace Bench
 
 int main(int argc, char** argv) {
+  // Mesa's software driver would start a thread for each core; the figures are for eight, on any machine.
+  setenv("LP_NUM_THREADS", "8", 1);
   int ran = 0;
   for (const auto& [name, run] : Bench::All()) {
     if (!Bench::Matches(name, argc > 1 ? argv[1] : "")) continue;
