@@ -40,7 +40,8 @@ void Pipeline::DrawFrame(const QualityLevel& quality, IVec2 renderSize, IVec2 wi
 
   RunJobs();
   if (main) {
-    shadows_.Draw(main->GetView(), contents_.SunRotation(), quality, instances_, contents_.indirectDraws);
+    shadows_.Draw(main->GetView(), LitViews(cameras), contents_.SunRotation(), quality, instances_,
+                  contents_.indirectDraws);
   }
   shadows_.Publish(main != nullptr);
   DrawTextureCameras(cameras);
@@ -50,6 +51,17 @@ void Pipeline::DrawFrame(const QualityLevel& quality, IVec2 renderSize, IVec2 wi
   DrawWindowCameras(cameras, profile.depthOfField.has_value());
   const Lens lens = main ? Lens(*main) : Lens();
   device_.Show(post_.Run(scene_, lens, profile, main && quality.smoothEdges, contents_), windowSize);
+}
+
+std::vector<View> Pipeline::LitViews(std::span<Camera* const> cameras) const {
+  std::vector<View> views;
+  for (const RenderRequest& request : contents_.requests) {
+    if (request.target && request.view.lens.lit) views.push_back(request.view);
+  }
+  for (const Camera* camera : cameras) {
+    if (camera->lit) views.push_back(camera->GetView());
+  }
+  return views;
 }
 
 void Pipeline::Collect() {

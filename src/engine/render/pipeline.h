@@ -22,6 +22,7 @@ class Pipeline {
 
  private:
   void Collect();
+  std::vector<View> LitViews(std::span<Camera* const> cameras) const;
   void DrawTextureCameras(std::span<Camera* const> cameras);
   void DrawWindowCameras(std::span<Camera* const> cameras, bool keepDepth);
   void DrawCamera(const Camera& camera, IVec2 targetSize);

@@ -19,6 +19,7 @@ class Window;
 struct RenderStats {
   int drawCalls = 0;
   int triangles = 0;  ///< Without those of indirect draws.
+  int clears = 0;
 };
 
 /// Draws the world in `Phase::Draw` and the overlays in `Phase::Overlay`. Until a frame is drawn it

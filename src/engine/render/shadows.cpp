@@ -137,7 +137,7 @@ void Shadows::PatchStill(const Bounds& texels, std::span<const MeshInstance> ins
   device_.frame = outside;
 }
 
-void Shadows::Draw(const View& camera, Quat sun, const QualityLevel& quality,
+void Shadows::Draw(const View& camera, std::span<const View> viewers, Quat sun, const QualityLevel& quality,
                    std::span<const MeshInstance> instances, std::span<const IndirectDraw> indirectDraws) {
   DrawStill(camera, sun, quality.stillShadowSize, instances);
 
@@ -148,7 +148,9 @@ void Shadows::Draw(const View& camera, Quat sun, const QualityLevel& quality,
     const Drawable::Motion motion = instance.source->motion_;
     const bool belongs =
         motion == Drawable::Motion::Moving || (still_.view && motion != Drawable::Motion::Baked);
-    if (instance.castsShadow && belongs) pass_.Add(instance);
+    const Bounds reach = instance.bounds.Grown(kSway);
+    const auto seen = [&](const View& view) { return view.MaySeeShadowOf(reach, sun * kForward); };
+    if (instance.castsShadow && belongs && std::ranges::any_of(viewers, seen)) pass_.Add(instance);
   }
   pass_.Sort();
   pass_.DrawThrough(Shader::Queue::Opaque);

@@ -10,7 +10,8 @@ class Shadows {
  public:
   Shadows(Device& device, MeshPass& pass) : device_(device), pass_(pass) {}
 
-  void Draw(const View& camera, Quat sun, const QualityLevel& quality,
+  /// `viewers` are the lit views of this frame: a moving thing whose shadow none of them can see casts none.
+  void Draw(const View& camera, std::span<const View> viewers, Quat sun, const QualityLevel& quality,
             std::span<const MeshInstance> instances, std::span<const IndirectDraw> indirectDraws);
   /// Tells the shaders about the maps, or that nothing is in shadow.
   void Publish(bool shadowed);

@@ -29,4 +29,15 @@ bool View::Sees(const Bounds& bounds) const {
   });
 }
 
+bool View::MaySeeShadowOf(const Bounds& bounds, Vec3 light) const {
+  const Vec4 center(bounds.Center(), 1);
+  const Vec3 extents = bounds.Extents();
+  // A box wholly outside one side of the picture stays outside it as it travels on, unless the light
+  // carries it back in.
+  return std::ranges::none_of(planes_, [&](const Vec4& plane) {
+    const bool outside = glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), extents) < 0;
+    return outside && glm::dot(Vec3(plane), light) <= 0;
+  });
+}
+
 }  // namespace Engine

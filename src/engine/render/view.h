@@ -33,6 +33,8 @@ class View {
   View(const Lens& lens, Vec3 position, Quat rotation, IVec2 size);
 
   bool Sees(const Bounds& bounds) const;
+  /// Whether the shadow that the box casts away from it, along `light`, may fall anywhere in the picture.
+  bool MaySeeShadowOf(const Bounds& bounds, Vec3 light) const;
   /// How many pixels one unit covers at this distance.
   float PixelsPerUnit(float distance) const {
     return lens.orthographic ? pixelScale_ : pixelScale_ / std::max(distance, lens.nearClip);

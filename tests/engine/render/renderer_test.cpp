@@ -96,6 +96,51 @@ TEST_F(RendererTest, AShadowFollowsAThingThatStoodStillAtFirst) {
   EXPECT_FALSE(isShaded(6));
 }
 
+TEST_F(RendererTest, ACameraClearsDepthOnlyWhereSomethingWasDrawnBefore) {
+  // The eye sees a near red box over the sky; the top camera sees only a green one behind it.
+  Spawn(R"(return {
+    object "Eye" { at = { 0, 0, -10 }, Camera { lit = false } },
+    object "Near" { at = { 0, 0, -5 }, MeshRenderer { mesh = BoxMesh { color = "#f00" } } },
+    object "Top" { at = { 0, 0, -10 }, Camera { depth = 1, lit = false, background = "Nothing" } },
+    object "Far" { MeshRenderer { mesh = BoxMesh { size = { 0.5, 0.5, 0.5 }, color = "#0f0" } } } })");
+  The<Camera>("Eye").cullingMask = ~LayerMask::Of(1);
+  The<Camera>("Top").cullingMask = LayerMask{0};
+  world.Find("Far")->SetLayer(1);
+  const auto clears = [&] {
+    renderer.Capture();
+    return renderer.Stats().clears;
+  };
+  clears();  // The first frame also draws the shadows of what stands still.
+  const int alone = clears();
+  EXPECT_EQ(Seen({0, 0, -5}), kRed);
+  The<Camera>("Top").cullingMask = LayerMask::Of(1);
+  EXPECT_EQ(Seen({0, 0, -5}), kGreen) << "the top camera's own depth must be cleared";
+  EXPECT_EQ(clears(), alone + 1);
+  // The eye's sky is drawn on the picture that the frame began by clearing, which holds nothing yet.
+  The<Camera>("Eye").background = Background::Color;
+  EXPECT_EQ(clears(), alone + 2);
+}
+
+TEST_F(RendererTest, ThingsCastShadowsOnlyWhereTheyMayBeSeen) {
+  // The sun shines from behind the eye and to its right, so a ball beside it casts ahead and to the left.
+  Spawn(R"(return {
+    object "Sun" { rotation = { 45, -45, 0 }, Environment {} },
+    object "Eye" { at = { 0, 4, -10 }, rotation = { 20, 0, 0 }, Camera {} },
+    object "Floor" { at = { 0, -0.5, 0 }, MeshRenderer { mesh = BoxMesh { size = { 60, 1, 60 } } } } })");
+  Spawn(R"(return object "Ball" { at = { 20, 3, -10 }, MeshRenderer { mesh = SphereMesh { radius = 1 } } })");
+  renderer.Capture();
+  const int withBall = renderer.Stats().triangles;
+  DestroyNow(world.Find("Ball"));
+  renderer.Capture();
+  const int without = renderer.Stats().triangles;
+  EXPECT_GT(withBall, without) << "its shadow falls into the picture";
+
+  // Behind the eye and left of it, where the sun carries its shadow further left: none reaches the picture.
+  Spawn(R"(return object "Ball" { at = { -3, 3, -20 }, MeshRenderer { mesh = SphereMesh { radius = 1 } } })");
+  renderer.Capture();
+  EXPECT_EQ(renderer.Stats().triangles, without);
+}
+
 TEST_F(RendererTest, PlantsThinAwayRightBeforeTheCameraAndStillCastShadows) {
   // Green plants half a unit, 2.7 and 20 units ahead, and a red rock as near as the nearest.
   Camera& camera = ShowBall();

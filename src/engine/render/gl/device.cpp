@@ -68,6 +68,7 @@ void Device::DescribeVertices() {
 }
 
 void Device::Attach(GLenum role, const Texture* color, const Texture* depth) {
+  depthIsClear_ = false;
   glBindFramebuffer(role, framebuffer_);
   glFramebufferTexture2D(role, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color ? resources.Of(*color) : 0, 0);
   glFramebufferTexture2D(role, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth ? resources.Of(*depth) : 0, 0);
@@ -80,6 +81,7 @@ void Device::SetTarget(const Texture* color, const Texture* depth, int samples) 
   if (samples <= 1) return Attach(GL_FRAMEBUFFER, color, depth);
 
   glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer_);
+  depthIsClear_ = false;
   if (std::exchange(sampledSize_, targetSize_) == targetSize_) return;
   const auto allocate = [&](GLuint storage, GLenum format, GLenum attachment) {
     glBindRenderbuffer(GL_RENDERBUFFER, storage);
@@ -102,6 +104,7 @@ void Device::Resolve(const Texture& color, const Texture* depth) {
 void Device::SetWindowTarget(IVec2 size) {
   targetSize_ = size;
   targetIsWindow_ = true;
+  depthIsClear_ = false;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   SetViewport({0, 0}, size);
 }
@@ -109,18 +112,25 @@ void Device::SetWindowTarget(IVec2 size) {
 void Device::SetViewport(IVec2 corner, IVec2 size) {
   glViewport(corner.x, corner.y, size.x, size.y);
   glScissor(corner.x, corner.y, size.x, size.y);
-  Switch(GL_SCISSOR_TEST, size != targetSize_);
+  confined_ = size != targetSize_;
+  Switch(GL_SCISSOR_TEST, confined_);
 }
 
 void Device::Confine(IVec2 corner, IVec2 size) {
   glScissor(corner.x, corner.y, size.x, size.y);
   glEnable(GL_SCISSOR_TEST);
+  confined_ = true;
 }
 
 void Device::Clear(std::optional<Color> color) {
+  // A camera that follows another's clear of the whole target, with nothing drawn between, would only
+  // clear the same depth again: each clear touches every pixel.
+  if (!color && depthIsClear_) return;
   glDepthMask(GL_TRUE);
   if (color) glClearColor(color->r, color->g, color->b, color->a);
   glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+  ++stats_.clears;
+  depthIsClear_ = !confined_;
 }
 
 void Device::SetView(const View& view, Variant variant) {
@@ -162,6 +172,7 @@ bool Device::Use(const Material& material, const Texture* mainTexture, bool far)
 void Device::SetInstances(std::span<const InstanceData> instances) { Stream(instanceBuffer_, instances); }
 
 void Device::Count(size_t indices) {
+  depthIsClear_ = false;
   ++stats_.drawCalls;
   stats_.triangles += static_cast<int>(indices / 3);
   // The software driver sets triangles up on this thread, and its own threads idle until it is flushed.
@@ -186,7 +197,8 @@ void Device::DrawMesh(const Resources::Entry& mesh, MeshLevels::Range indices, M
 }
 
 void Device::SetScissor(const std::optional<Vec4>& area) {
-  Switch(GL_SCISSOR_TEST, area.has_value());
+  confined_ = area.has_value();
+  Switch(GL_SCISSOR_TEST, confined_);
   if (!area) return;
   const glm::ivec4 edges(glm::round(glm::clamp(*area, 0.f, 32768.f)));
   glScissor(edges.x, targetSize_.y - edges.w, std::max(edges.z - edges.x, 0), std::max(edges.w - edges.y, 0));

@@ -73,6 +73,8 @@ class Device {
   Variant variant_ = Variant::Plain;
   IVec2 targetSize_{0};
   bool targetIsWindow_ = false;
+  bool confined_ = false;      ///< Drawing and clearing keep within a part of the target.
+  bool depthIsClear_ = false;  ///< All of the target's depth was cleared, and nothing drawn since.
   bool inSoftware_;
   size_t unsentTriangles_ = 0;
 
