@@ -19,15 +19,17 @@ void ZoomSteps::Take(const InputContext& context, float wheel, const VirtualCame
   if (game.State() == Paused || game.State() == Cutscene || game.State() == LevelFinished) return;
   if (Singletons::CameraController::Instance()->Brain()->ActiveVirtualCamera() != &camera) return;
 
+  const ZoomSteps before = *this;
   if (game.InputIsKeyboardMouse()) {
     value = glm::clamp(value - wheel, min, max);
   } else if (context.ReadButton()) {
     index = (index + 1) % kCount;
     value = Lerp(min, max, static_cast<float>(index) / (kCount - 1));
   }
+  // Only what moved: the wheel leaves the step as it was, perhaps as another game saved it since.
   SaveStore& store = World::Current().Get<SaveStore>();
-  store.Save(key, value);
-  store.Save(key + "Index", index);
+  if (value != before.value) store.Save(key, value);
+  if (index != before.index) store.Save(key + "Index", index);
 }
 
 }  // namespace Scripts::Camera

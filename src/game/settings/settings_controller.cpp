@@ -126,19 +126,16 @@ void SettingsController::UpdateMobileResolution() {
   World::Current().Get<Renderer>().SetRenderScale(0.5f + 0.25f * static_cast<float>(mobileResolution_));
 }
 
-void SettingsController::SaveSettings() {
-  World::Current().Get<SaveStore>().Save("GrassShaderEnabled", grassShaderEnabled_);
-  Change(controlScheme_, "ControlScheme", controlScheme_);
-}
+// Each setter has saved its own key, and only that: saving the other one too would write back this game's
+// old value over another game's change.
+void SettingsController::SaveSettings() { OnSettingsUpdated.Raise(); }
 
 void SettingsController::SetControlScheme(General::ControlSchemeType value) {
-  controlScheme_ = value;
-  SaveSettings();
+  Change(controlScheme_, "ControlScheme", value);
 }
 
 void SettingsController::SetGrassShaderEnabled(bool value) {
-  grassShaderEnabled_ = value;
-  SaveSettings();
+  Change(grassShaderEnabled_, "GrassShaderEnabled", value);
 }
 
 void SettingsController::SetVSync(bool value) {

@@ -127,7 +127,7 @@ class SettingsController : public Singleton<SettingsController> {
   /// True for German.
   bool GetLanguage() const { return language_ == SystemLanguage::German; }
 
-  /// Saves the grass switch and the control scheme, and announces them.
+  /// Announces the settings. Every setter saves its own setting as it changes it, and nothing else.
   void SaveSettings();
   void UpdateMobileResolution();
 

@@ -88,7 +88,7 @@ void WardrobeMenu::OnEnable() {
 
 void WardrobeMenu::OnDisable() {
   backInputAction.Unsubscribe(this);
-  RestoreSavedLook(false);  // The pause button can close the wardrobe over an open picker.
+  RestoreSavedLook();  // The pause button can close the wardrobe over an open picker.
   activeWardrobeSelection_ = WardrobeSelection::None;
   WardrobeIsland::Instance()->HideWardrobeIsland();
   CameraController::Instance()->DisableWardrobeCamera();
@@ -146,10 +146,12 @@ void WardrobeMenu::ChangeHat(int hatIndex, bool saveHat) {
   SaveChoice(WardrobeSelection::HatColor2, hatPalette->At(hatIndex).DefaultColor2Index());
 }
 
-void WardrobeMenu::RestoreSavedLook(bool save) {
+// Saves nothing: the saved look is on disk already, and writing this game's copy of it again would undo
+// another game's change.
+void WardrobeMenu::RestoreSavedLook() {
   const WardrobeSelection choice = activeWardrobeSelection_;
   if (choice == WardrobeSelection::None) return;
-  Change(choice, SavedIndex(choice), save);
+  Wear(choice, SavedIndex(choice));
   if (choice != WardrobeSelection::Hat) return;
   for (const WardrobeSelection color : {WardrobeSelection::HatColor1, WardrobeSelection::HatColor2}) {
     Wear(color, SavedIndex(color));
@@ -162,7 +164,7 @@ void WardrobeMenu::HidePickers() {
 }
 
 void WardrobeMenu::OpenPickerWindow(WardrobeSelection wardrobeSelection) {
-  RestoreSavedLook(false);  // A pointer can go straight from one picker to the next.
+  RestoreSavedLook();  // A pointer can go straight from one picker to the next.
   HidePickers();
   activeWardrobeSelection_ = wardrobeSelection;
   if (wardrobeSelection == WardrobeSelection::None) return;
@@ -207,7 +209,7 @@ void WardrobeMenu::Back() {
   if (activeWardrobeSelection_ == WardrobeSelection::None) {
     return GameController::Instance()->SetActiveMenuWindow(General::MenuWindow::Pause);
   }
-  RestoreSavedLook(true);
+  RestoreSavedLook();
   ClosePickerWindows();
 }
 

@@ -94,7 +94,7 @@ class WardrobeMenu : public Singletons::Singleton<WardrobeMenu> {
   void Change(WardrobeSelection choice, int index, bool save);
   void Wear(WardrobeSelection choice, int index);
   /// Undoes whatever was tried on in the open picker.
-  void RestoreSavedLook(bool save);
+  void RestoreSavedLook();
   void HidePickers();
 
   std::vector<Ref<Spider::SpiderCustomization>> spiderCustomizations_;
