@@ -55,6 +55,11 @@ return TextTable {
     "Eine beschädigte Speicherdatei wurde beiseitegelegt. Alles, was sich darin noch lesen ließ, bleibt erhalten.",
   },
   {
+    "saves folder held",
+    "Another program is using the saves folder. Your changes will be saved as soon as it lets go.",
+    "Ein anderes Programm belegt den Speicherordner. Deine Änderungen werden gespeichert, sobald es ihn freigibt.",
+  },
+  {
     "save file unreadable",
     "A save file can't be read. It stays as it is, and nothing is saved this time.",
     "Eine Speicherdatei lässt sich nicht lesen. Sie bleibt, wie sie ist, und diesmal wird nichts gespeichert.",

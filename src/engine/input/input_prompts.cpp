@@ -56,15 +56,27 @@ InputPrompts::InputPrompts() {
 void InputPrompts::InitializePlayerInput() {
   Preferences& preferences = World::Current().Get<Preferences>();
   const std::string saved = preferences.Load<std::string>(kPreferenceKey, "");
-  if (!ReadOverrides(Input::Get(), saved)) {
+  const bool whole = ReadOverrides(Input::Get(), saved);
+  saved_ = OverridesOf(Input::Get());
+  if (!whole) {
     KeepAside(preferences, saved);
-    SaveOverrides();
+    Save({});  // which writes what is whole of it again
   }
   AnnounceBindings();
 }
 
+// Only the bindings that changed since the last save go onto those in the file, so that another game's
+// rebinds since then last.
 void InputPrompts::SaveOverrides() {
-  World::Current().Get<Preferences>().Save(kPreferenceKey, WriteOverrides(Input::Get()));
+  Overrides now = OverridesOf(Input::Get());
+  const OverrideChanges changes = ChangesBetween(saved_, now);
+  saved_ = std::move(now);
+  if (!changes.empty()) Save(changes);
+}
+
+void InputPrompts::Save(const OverrideChanges& changes) {
+  World::Current().Get<Preferences>().SaveMerged(
+      kPreferenceKey, [changes](const std::string& stored) { return MergeOverrides(stored, changes); });
 }
 
 void InputPrompts::AnnounceBindings() { bindingsChanged.Raise(); }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/binding_overrides.h"
 #include "engine/input/input_action.h"
 #include "engine/scene/service.h"
 
@@ -17,6 +18,7 @@ class InputPrompts : public Service {
 
   /// Takes up the player's input: loads the saved overrides.
   void InitializePlayerInput();
+  /// Saves the bindings that changed since the last save.
   void SaveOverrides();
   /// Call after changing overrides, so that every prompt follows.
   void AnnounceBindings();
@@ -34,6 +36,11 @@ class InputPrompts : public Service {
 
   Event<> controlSchemeChanged;
   Event<> bindingsChanged;
+
+ private:
+  void Save(const OverrideChanges& changes);
+
+  Overrides saved_;  ///< As this game last loaded or saved them.
 };
 
 }  // namespace Engine

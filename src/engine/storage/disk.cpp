@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -184,15 +185,26 @@ void RemoveDrafts(const fs::path& path) {
   }
 }
 
-FolderLock::FolderLock(const fs::path& folder) {
+FolderLock::FolderLock(const fs::path& folder, std::chrono::milliseconds patience) {
   fs::create_directories(folder);
   folder_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder_ < 0) ThrowErrno();
-  while (flock(folder_, LOCK_EX) != 0) {
-    if (errno == EINTR) continue;
+  // The system can't bound a wait for a lock, so the lock is asked for again and again until then.
+  constexpr std::chrono::milliseconds kStep(10);
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  for (;;) {
+    if (flock(folder_, LOCK_EX | LOCK_NB) == 0) {
+      held_ = true;
+      return;
+    }
     const int failure = errno;
-    close(folder_);
-    throw std::system_error(failure, std::generic_category());
+    if (failure == EINTR) continue;
+    if (failure != EWOULDBLOCK) {
+      close(folder_);
+      throw std::system_error(failure, std::generic_category());
+    }
+    if (std::chrono::steady_clock::now() >= deadline) return;
+    std::this_thread::sleep_for(kStep);
   }
 }
 

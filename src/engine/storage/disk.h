@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -37,22 +38,28 @@ std::filesystem::path SetAside(const std::filesystem::path& path, std::string_vi
 /// file or the new one. A link stays a link: its target is replaced.
 void ReplaceFile(const std::filesystem::path& path, std::string_view text);
 
-/// Removes the drafts that a killed process left beside the file. Only under a `FolderLock`, which no
+/// Removes the drafts that a killed process left beside the file. Only under a held `FolderLock`, which no
 /// writer gives up while its draft exists.
 void RemoveDrafts(const std::filesystem::path& path);
 
-/// Holds a folder for this process alone until destroyed. The system lets go of it when a process dies,
-/// so there is never a stale lock to clear.
+/// Holds a folder for this process alone until destroyed, as `flock` on the folder does; so another program
+/// that takes the folder that way keeps the game from writing meanwhile. The system lets go of it when a
+/// process dies, so there is never a stale lock to clear; but a process that is stopped keeps it.
 class FolderLock {
  public:
-  /// Makes the folder when it is missing. Throws `std::system_error`.
-  explicit FolderLock(const std::filesystem::path& folder);
+  /// Makes the folder when it is missing, and waits at most `patience` while another process holds it.
+  /// Throws `std::system_error`.
+  FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds patience);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
+  /// False when another process held the folder all that time.
+  bool Held() const { return held_; }
+
  private:
   int folder_ = -1;
+  bool held_ = false;
 };
 
 }  // namespace Engine

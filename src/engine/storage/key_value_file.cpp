@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/storage/disk.h"
 #include "engine/storage/salvage.h"
@@ -14,6 +16,16 @@ using Json = nlohmann::json;
 
 /// Between two writes, so that dragging a slider doesn't keep the disk busy.
 constexpr std::chrono::milliseconds kRest(100);
+/// How long the start waits for a saves folder that another program holds, before it reads without it. The
+/// game opens two files there, so it waits about a second in all.
+constexpr std::chrono::milliseconds kPatienceAtStart(500);
+/// How long a write waits for the folder before the changes wait again, and before the player is told.
+constexpr std::chrono::milliseconds kPatience(100);
+constexpr std::chrono::milliseconds kPatienceToTell(1000);
+/// How long the end waits for changes to be written; for the game's two files, three seconds at most.
+constexpr std::chrono::milliseconds kPatienceAtEnd(1500);
+
+using Clock = std::chrono::steady_clock;
 
 /// What the text of one JSON value holds, as a store keeps it.
 KeyValueFile::Item ItemOf(std::string_view text) {
@@ -67,12 +79,17 @@ KeyValueFile::KeyValueFile(fs::path path) : path_(std::move(path)) {
   if (path_.empty() || !fs::is_directory(path_.parent_path(), failure)) return;
   Stored stored;
   try {
-    const FolderLock lock(path_.parent_path());
-    // Under the lock no other game is writing, so every draft that is left belongs to a game that died.
-    // Beside a link too, where a game that didn't follow links wrote its drafts.
-    RemoveDrafts(path_);
-    if (const fs::path file = FollowLinks(path_); file != path_) RemoveDrafts(file);
-    stored = ReadFromDisk();
+    const FolderLock lock(path_.parent_path(), kPatienceAtStart);
+    if (lock.Held()) {
+      // Under the lock no other game is writing, so every draft that is left belongs to a game that died.
+      // Beside a link too, where a game that didn't follow links wrote its drafts.
+      RemoveDrafts(path_);
+      if (const fs::path file = FollowLinks(path_); file != path_) RemoveDrafts(file);
+      stored = ReadFromDisk();
+    } else {
+      TellLocked();
+      stored = ReadWithoutLock();
+    }
   } catch (const std::system_error& failure) {
     stored.problem = failure.code().message();
   }
@@ -143,6 +160,13 @@ KeyValueFile::Stored KeyValueFile::ReadFromDisk() {
   return {.items = std::move(parsed.items)};
 }
 
+KeyValueFile::Stored KeyValueFile::ReadWithoutLock() const {
+  FileContents contents = ReadStoredFile(path_);
+  if (contents.kind == FileContents::Kind::Unreadable) return {.problem = contents.reason};
+  if (contents.kind != FileContents::Kind::Text) return {.items = Items()};
+  return {.items = Parse(contents.text).items};
+}
+
 const KeyValueFile::Item* KeyValueFile::Find(std::string_view key) const {
   const auto found = items_.find(key);
   return found == items_.end() ? nullptr : &found->second;
@@ -151,15 +175,41 @@ const KeyValueFile::Item* KeyValueFile::Find(std::string_view key) const {
 // Even a value that this run already holds is carried to the disk: another game may have changed it there
 // since, and the player's latest word is this one. A write that would change nothing on disk is skipped.
 void KeyValueFile::Set(std::string_view key, Item item) {
-  items_[std::string(key)] = item;
-  Schedule({{std::string(key), std::move(item)}});
+  items_.insert_or_assign(std::string(key), item);
+  Schedule(std::string(key), {[item = std::move(item)](const Item*) { return item; }});
 }
 
-void KeyValueFile::Schedule(Items changes) {
+void KeyValueFile::Update(std::string_view key, Merge merge) {
+  const auto held = items_.find(key);
+  Item mine = merge(held == items_.end() ? nullptr : &held->second);
+  items_.insert_or_assign(std::string(key), std::move(mine));
+  Schedule(std::string(key), {std::move(merge), true});
+}
+
+void KeyValueFile::Add(Changes& changes, const std::string& key, Change change, bool earlier) {
+  const auto found = changes.find(key);
+  if (found == changes.end()) {
+    changes.emplace(key, std::move(change));
+    return;
+  }
+  Change first = std::move(earlier ? change : found->second);
+  Change then = std::move(earlier ? found->second : change);
+  if (!then.onto) {
+    found->second = std::move(then);
+    return;
+  }
+  found->second = {[before = std::move(first.make), after = std::move(then.make)](const Item* stored) {
+                     const Item between = before(stored);
+                     return after(&between);
+                   },
+                   first.onto};
+}
+
+void KeyValueFile::Schedule(const std::string& key, Change change) {
   if (path_.empty()) return;
   {
     const std::scoped_lock lock(mutex_);
-    for (auto& [key, item] : changes) unwritten_.insert_or_assign(key, std::move(item));
+    Add(unwritten_, key, std::move(change));
   }
   if (!writer_.joinable()) writer_ = std::thread(&KeyValueFile::WriteUntilClosed, this);
   wake_.notify_one();
@@ -167,44 +217,82 @@ void KeyValueFile::Schedule(Items changes) {
 
 void KeyValueFile::WriteUntilClosed() {
   std::unique_lock lock(mutex_);
+  std::optional<Clock::time_point> end;
+  std::optional<Clock::time_point> heldSince;
   for (;;) {
     wake_.wait(lock, [this] { return !unwritten_.empty() || closing_; });
+    if (closing_ && !end) end = Clock::now() + kPatienceAtEnd;
     if (unwritten_.empty()) return;
-    Items changes = std::exchange(unwritten_, {});
-    const bool lastChance = closing_;
+    const auto left =
+        end ? std::chrono::duration_cast<std::chrono::milliseconds>(*end - Clock::now()) : kPatience;
     lock.unlock();
-    const bool written = TryToWrite(changes);
+    const Outcome outcome = TryToWrite(std::clamp(left, std::chrono::milliseconds(0), kPatience));
     lock.lock();
-    // A full disk may have room again later; a change made meanwhile is newer.
-    if (!written && !lastChance) unwritten_.merge(changes);
-    wake_.wait_for(lock, written ? kRest : 50 * kRest, [this] { return closing_; });
+    const Clock::time_point now = Clock::now();
+    if (outcome == Outcome::Held && !heldSince) heldSince = now;
+    if (outcome != Outcome::Held) heldSince.reset();
+    if (heldSince && now - *heldSince >= kPatienceToTell) TellLocked();
+    // A folder that can't be written has had its warning; one that is held says what it costs.
+    if (outcome == Outcome::Failed && end) return;
+    if (outcome == Outcome::Held && end && now >= *end) {
+      std::string keys;
+      for (const auto& [key, change] : unwritten_) keys += (keys.empty() ? "" : ", ") + key;
+      LogWarning("Another program still holds the folder of {}, so these changes were not saved: {}.",
+                 path_.string(), keys);
+      return;
+    }
+    // Another program's lock is asked for again at once, since asking waited; a full disk may have room
+    // again later.
+    if (outcome == Outcome::Held) continue;
+    wake_.wait_for(lock, outcome == Outcome::Written ? kRest : 50 * kRest, [this] { return closing_; });
   }
 }
 
-bool KeyValueFile::TryToWrite(const Items& changes) {
+KeyValueFile::Outcome KeyValueFile::TryToWrite(std::chrono::milliseconds patience) {
   std::string failure;
+  Changes changes;
   try {
-    const FolderLock lock(path_.parent_path());
+    const FolderLock lock(path_.parent_path(), patience);
+    if (!lock.Held()) return Outcome::Held;
+    // Taken only now, so that the changes made while waiting for the lock go with them.
+    {
+      const std::scoped_lock taking(mutex_);
+      changes = std::exchange(unwritten_, {});
+    }
     Stored stored = ReadFromDisk();
     if (stored.items) {
       bool changed = false;
-      for (const auto& [key, item] : changes) {
-        const auto [place, added] = stored.items->try_emplace(key, item);
-        if (added || place->second != item) changed = true;
-        place->second = item;
+      for (const auto& [key, change] : changes) {
+        const auto found = stored.items->find(key);
+        Item item = change.make(found == stored.items->end() ? nullptr : &found->second);
+        if (found != stored.items->end() && found->second == item) continue;
+        stored.items->insert_or_assign(key, std::move(item));
+        changed = true;
       }
       if (changed) ReplaceFile(path_, Serialize(*stored.items));
-      return true;
+      return Outcome::Written;
     }
     failure = "it can't be read: " + stored.problem;
   } catch (const std::system_error& error) {
     failure = error.code().message();
   }
+  {
+    // Before the changes made meanwhile, which are newer.
+    const std::scoped_lock giving(mutex_);
+    for (auto& [key, change] : changes) Add(unwritten_, key, std::move(change), true);
+  }
   if (!std::exchange(hasWarned_, true)) {
     LogWarning("{} can't be written ({}); changes last only until the game ends.", path_.string(), failure);
     troubles_ |= kUnwritable;
   }
-  return false;
+  return Outcome::Failed;
+}
+
+void KeyValueFile::TellLocked() {
+  if (hasToldLocked_.exchange(true)) return;
+  LogWarning("Another program holds the folder of {}; the game goes on, and saves changes once it lets go.",
+             path_.string());
+  troubles_ |= kLocked;
 }
 
 }  // namespace Engine

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -15,8 +17,18 @@ namespace Engine {
 
 /// Named values in a readable JSON file. Changes are written on a thread of their own, so that no frame
 /// waits for the disk, and each write replaces the file whole: a crash leaves the old or the new one.
-/// A write carries only this run's changes onto what the file holds then, with the folder locked, so two
-/// games that share a saves folder never undo each other's changes.
+///
+/// Two games on one saves folder: a write takes the folder's lock and carries only the keys that this game
+/// set since its last write onto what the file holds then; every other key keeps what the other game wrote.
+/// Of a key that both set, the later write's value stays. A key kept by `Update` is worked out anew from
+/// the file's value at each write, so that both games' changes inside one value last.
+///
+/// A lock held elsewhere (another program's `flock` on the folder, or a game that is stopped while it
+/// writes): opening the file waits for the lock half a second at most, then reads the file without it (every
+/// write is a rename, so a read finds the old file or the new one) and plays on, and the player is told once.
+/// Changes wait in memory and are written as soon as the lock is let go; the end waits a second and a half
+/// at most for them, and logs the keys whose changes were not saved. A damaged file read without the lock is
+/// kept aside and mended at the first write.
 class KeyValueFile {
  public:
   /// A value that the game doesn't read, such as a list, an object, `null` or an integer too large for an
@@ -28,12 +40,16 @@ class KeyValueFile {
   /// A number is an `int64_t` when it was written as an integer, so that it comes back exact.
   using Item = std::variant<bool, double, std::string, std::int64_t, Verbatim>;
   using Items = std::map<std::string, Item, std::less<>>;
+  /// Makes the value to write from the one that the file holds at that moment, or from none. It runs on the
+  /// store's thread under the folder's lock, and once more for each attempt to write.
+  using Merge = std::function<Item(const Item* stored)>;
 
   /// What the player should hear about, as flags.
   enum Trouble : unsigned {
     kSetAside = 1,    ///< A damaged file, or something that isn't a file, was kept aside and mended.
     kUnreadable = 2,  ///< The file can't be read, so it is left alone and nothing is saved.
     kUnwritable = 4,  ///< Changes can't be written.
+    kLocked = 8,      ///< Another program holds the saves folder; changes wait until it lets go.
   };
 
   /// An empty path keeps the values in memory. A damaged file is kept beside as "<name>.damaged-N", and
@@ -41,11 +57,16 @@ class KeyValueFile {
   /// that can't be done, as in a folder that can't be written, the file is left as it is, and those values
   /// are used but nothing is saved.
   explicit KeyValueFile(std::filesystem::path path);
-  /// Waits for the last change to be written.
+  /// Waits for the last change to be written, a second and a half at most.
   ~KeyValueFile();
 
   const Item* Find(std::string_view key) const;
+  /// This game's change of the key. It reaches the disk even when this game already held the value, and so
+  /// outdoes another game's change of it.
   void Set(std::string_view key, Item item);
+  /// A change that is made anew onto the value in the file when it is written. This game's own value becomes
+  /// what `merge` makes of the one it held.
+  void Update(std::string_view key, Merge merge);
   /// The troubles met since the last call. Any thread may have met them.
   unsigned TakeTroubles() { return troubles_.exchange(0); }
 
@@ -62,21 +83,35 @@ class KeyValueFile {
     std::optional<Items> salvaged;  ///< What still reads of a damaged file that is left alone.
     std::string problem;            ///< Why the file is left alone.
   };
+  /// A change that waits to be written.
+  struct Change {
+    Merge make;
+    bool onto = false;  ///< `make` works on the value before it, rather than replacing it.
+  };
+  using Changes = std::map<std::string, Change, std::less<>>;
+  enum class Outcome { Written, Held, Failed };
+
   /// What the file holds now, after mending whatever is damaged, with the damaged copy set aside. Only
   /// under the folder's lock.
   Stored ReadFromDisk();
-  void Schedule(Items changes);
+  /// What the file holds now, read while another program holds the folder: damage waits for the next write.
+  Stored ReadWithoutLock() const;
+  /// Adds `change` after those that wait for its key, or before them when it is `earlier`.
+  static void Add(Changes& changes, const std::string& key, Change change, bool earlier = false);
+  void Schedule(const std::string& key, Change change);
   void WriteUntilClosed();
-  /// The first failure gives a warning.
-  bool TryToWrite(const Items& changes);
+  /// Waits at most `patience` for the folder. The first failure gives a warning.
+  Outcome TryToWrite(std::chrono::milliseconds patience);
+  void TellLocked();
 
   std::filesystem::path path_;
   Items items_;
   bool hasWarned_ = false;
+  std::atomic<bool> hasToldLocked_ = false;
   std::atomic<unsigned> troubles_ = 0;
 
-  std::mutex mutex_;  ///< Guards the two members below.
-  Items unwritten_;   ///< This run's changes since the last write.
+  std::mutex mutex_;   ///< Guards the two members below.
+  Changes unwritten_;  ///< This run's changes since the last write.
   bool closing_ = false;
   std::condition_variable wake_;
   std::thread writer_;

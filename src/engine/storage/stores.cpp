@@ -25,4 +25,11 @@ void Store::Save(std::string_view key, float value) {
   file_.Set(key, readable);
 }
 
+void Store::SaveMerged(std::string_view key, std::function<std::string(const std::string& stored)> merge) {
+  file_.Update(key, [merge = std::move(merge)](const KeyValueFile::Item* stored) -> KeyValueFile::Item {
+    const std::string* text = stored ? std::get_if<std::string>(stored) : nullptr;
+    return merge(text ? *text : std::string());
+  });
+}
+
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -11,7 +12,9 @@
 namespace Engine {
 
 /// Values that last between runs: bool, int, float, string, and `enum class` by its number. What else a
-/// file holds, which no `Load` gives, is written back as it was read.
+/// file holds, which no `Load` gives, is written back as it was read. Each `Save` is this game's change of
+/// that one key, and only the keys saved are written (see `KeyValueFile`); so a caller saves only what the
+/// player's change touched.
 class Store : public Service {
  public:
   bool Has(std::string_view key) const { return file_.Find(key) != nullptr; }
@@ -48,6 +51,9 @@ class Store : public Service {
   template <class E>
   requires std::is_enum_v<E>
   void Save(std::string_view key, E value) { Save(key, static_cast<int>(value)); }
+  /// Saves what `merge` makes of the text that the file holds at the moment of writing (empty when it holds
+  /// none), so that another game's changes within it last. `merge` runs on the store's thread.
+  void SaveMerged(std::string_view key, std::function<std::string(const std::string& stored)> merge);
 
  protected:
   explicit Store(std::string_view fileName);

@@ -52,7 +52,7 @@ void NotificationPopup::ReportSaveTroubles() {
   using enum KeyValueFile::Trouble;
   for (const auto& [trouble, field] :
        {std::pair(kUnreadable, "save file unreadable"), std::pair(kSetAside, "save file set aside"),
-        std::pair(kUnwritable, "saves folder unwritable")}) {
+        std::pair(kUnwritable, "saves folder unwritable"), std::pair(kLocked, "saves folder held")}) {
     if (!(saveTroubles_ & trouble)) continue;
     saveTroubles_ &= ~trouble;
     ShowNotification("", MenuText(field), nullptr, 5, false, false);

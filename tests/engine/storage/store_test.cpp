@@ -9,6 +9,7 @@
 
 #include "engine/base/paths.h"
 #include "engine/base/random.h"
+#include "engine/storage/disk.h"
 #include "engine/storage/stores.h"
 #include "tests/support/world_test.h"
 
@@ -196,6 +197,68 @@ TEST_F(Saves, TwoCopiesOnOneFolderKeepEachOthersChanges) {
       EXPECT_TRUE(items.contains(fmt::format("Copy{}-{}", copy, i))) << copy << " " << i;
   }
   EXPECT_EQ(items.size(), 63u);
+}
+
+// An update is made anew onto what the file holds when it is written, one after the other, and a value set
+// after it replaces it.
+TEST_F(Saves, AnUpdateGoesOntoWhatAnotherCopyWrote) {
+  const auto append = [](std::string tail) {
+    return [tail](const KeyValueFile::Item* stored) -> KeyValueFile::Item {
+      const std::string* text = stored ? std::get_if<std::string>(stored) : nullptr;
+      return (text ? *text : "") + tail;
+    };
+  };
+  {
+    KeyValueFile first(file);
+    KeyValueFile(file).Set("Text", std::string("b"));
+    first.Update("Text", append("a"));
+    first.Update("Text", append("a"));
+    EXPECT_EQ(*first.Find("Text"), KeyValueFile::Item("aa"));
+    first.Update("Other", append("c"));
+    first.Set("Other", 1.0);
+    first.Update("Other", append("d"));
+  }
+  EXPECT_EQ(KeyValueFile::Parse(ReadFile(file)).items,
+            (KeyValueFile::Items{{"Other", "d"}, {"Text", "baa"}}));
+}
+
+// Another program holding the folder, as `flock` does: the start waits only briefly and reads the file all
+// the same, changes are written once it lets go, and the end waits only briefly and says what it couldn't
+// save.
+TEST_F(Saves, AFolderHeldElsewhereHoldsUpNeitherTheStartNorTheEnd) {
+  using std::chrono::steady_clock;
+  const auto seconds = [](steady_clock::time_point since) {
+    return std::chrono::duration<double>(steady_clock::now() - since).count();
+  };
+  KeyValueFile(file).Set("Hat", 3.0);
+  const LogCapture log;
+  auto held = std::make_unique<FolderLock>(folder.Path(), std::chrono::milliseconds(0));
+  ASSERT_TRUE(held->Held());
+  steady_clock::time_point start = steady_clock::now();
+  auto store = std::make_unique<KeyValueFile>(file);
+  EXPECT_LT(seconds(start), 1.5);
+  EXPECT_EQ(*store->Find("Hat"), KeyValueFile::Item(3.0));
+  EXPECT_EQ(store->TakeTroubles(), KeyValueFile::kLocked);
+
+  store->Set("Hat", 4.0);
+  usleep(300'000);
+  held.reset();
+  for (int wait = 0;
+       wait < 100 && KeyValueFile::Parse(ReadFile(file)).items.at("Hat") != KeyValueFile::Item(4.0); ++wait) {
+    usleep(20'000);
+  }
+  EXPECT_EQ(KeyValueFile::Parse(ReadFile(file)).items.at("Hat"), KeyValueFile::Item(4.0));
+
+  held = std::make_unique<FolderLock>(folder.Path(), std::chrono::milliseconds(1000));
+  ASSERT_TRUE(held->Held());
+  store->Set("Hat", 5.0);
+  store->Set("MusicVolume", 0.5);
+  start = steady_clock::now();
+  store.reset();
+  EXPECT_LT(seconds(start), 3.0);
+  EXPECT_EQ(KeyValueFile::Parse(ReadFile(file)).items, (KeyValueFile::Items{{"Hat", 4.0}}));
+  ASSERT_EQ(log.warnings.size(), 2u);
+  EXPECT_THAT(log.warnings.back(), testing::HasSubstr("not saved: Hat, MusicVolume"));
 }
 
 TEST_F(Saves, AFileThatCantBeReadIsLeftAsItIs) {
