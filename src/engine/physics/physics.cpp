@@ -40,6 +40,15 @@ auto SolidsOn(LayerMask mask) {
   };
 }
 
+std::optional<Sim::Sweep> ToSweep(const SphereSweep& sweep) {
+  constexpr float kFarthest = 1e5f;
+  const auto& [ray, radius, length] = sweep;
+  if (!IsFinite(ray.origin) || !IsFinite(ray.direction) || IsZero(ray.direction)) return std::nullopt;
+  if (!(radius >= 0 && radius < kFarthest && length > 0)) return std::nullopt;
+  return Sim::Sweep{ToBullet(ray.origin), ToBullet(ray.direction).normalized(), radius,
+                    std::min(length, kFarthest)};
+}
+
 std::shared_ptr<const Sim::TriangleMesh> Triangulate(const MeshData& data) {
   std::vector<btVector3> vertices;
   vertices.reserve(data.positions.size());
@@ -97,16 +106,33 @@ std::optional<RayHit> Physics::Raycast(const Ray& ray, float length, LayerMask m
 }
 
 std::optional<RayHit> Physics::SphereCast(const Ray& ray, float radius, float length, LayerMask mask) {
-  constexpr float kFarthest = 1e5f;
-  if (!IsFinite(ray.origin) || !IsFinite(ray.direction) || IsZero(ray.direction)) return std::nullopt;
-  if (!(radius >= 0 && radius < kFarthest && length > 0)) return std::nullopt;
+  const std::optional<Sim::Sweep> sweep = ToSweep({ray, radius, length});
+  if (!sweep) return std::nullopt;
   Physics& physics = Instance();
   physics.Sync();
-  const Sim::Sweep sweep{ToBullet(ray.origin), ToBullet(ray.direction).normalized(), radius,
-                         std::min(length, kFarthest)};
-  const auto impact = physics.simulation_->Tree().Cast(sweep, SolidsOn(mask));
+  const auto impact = physics.simulation_->Tree().Cast(*sweep, SolidsOn(mask));
   if (!impact) return std::nullopt;
   return MakeHit(*impact->fixture, *impact);
+}
+
+std::vector<std::optional<RayHit>> Physics::SphereCasts(std::span<const SphereSweep> sweeps, LayerMask mask) {
+  std::vector<Sim::Sweep> cast;
+  std::vector<size_t> from;  // Where each cast sweep stands in `sweeps`.
+  for (size_t i = 0; i < sweeps.size(); ++i) {
+    if (const std::optional<Sim::Sweep> sweep = ToSweep(sweeps[i])) {
+      cast.push_back(*sweep);
+      from.push_back(i);
+    }
+  }
+  std::vector<std::optional<RayHit>> hits(sweeps.size());
+  if (cast.empty()) return hits;
+  Physics& physics = Instance();
+  physics.Sync();
+  const auto impacts = physics.simulation_->Tree().CastAll(cast, SolidsOn(mask));
+  for (size_t k = 0; k < impacts.size(); ++k) {
+    if (impacts[k]) hits[from[k]] = MakeHit(*impacts[k]->fixture, *impacts[k]);
+  }
+  return hits;
 }
 
 std::vector<RayHit> Physics::OverlapSphere(Vec3 centre, float radius, LayerMask mask) {

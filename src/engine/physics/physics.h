@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -35,6 +36,13 @@ struct RayHit {
   Ref<Transform> transform;  ///< Of the collider's body when it has one, else its own.
 };
 
+/// One of the casts of `Physics::SphereCasts`.
+struct SphereSweep {
+  Ray ray;
+  float radius = 0;
+  float length = 0;
+};
+
 /// Steps the bodies, and answers questions about space. Queries see colliders where the last step or
 /// code left them, and never see triggers. Nor do they see what is to be destroyed at the frame's end, so
 /// that nothing settles on it at the last moment and is destroyed with it.
@@ -50,6 +58,9 @@ class Physics : public Service {
                                        LayerMask mask = LayerMask::Everything());
   static std::optional<RayHit> SphereCast(const Ray& ray, float radius, float length,
                                           LayerMask mask = LayerMask::Everything());
+  /// Each as `SphereCast` would answer it, for less when they lie close together, as a spider's probes do.
+  static std::vector<std::optional<RayHit>> SphereCasts(std::span<const SphereSweep> sweeps,
+                                                        LayerMask mask = LayerMask::Everything());
   /// A sweep of length 0: the colliders that reach into the sphere with their nearest points, nearest first.
   static std::vector<RayHit> OverlapSphere(Vec3 centre, float radius,
                                            LayerMask mask = LayerMask::Everything());

@@ -22,20 +22,22 @@ bool BodyMovement::PerformRayCasts() {
   rayHitPointSum_ = rayHitNormalSum_ = Vec3(0);
   hitAmount_ = 0;
 
+  // All at once: the probes of one spider lie close together, and cost less together than apart.
+  std::vector<SphereSweep> sweeps;
   for (const RayConfigurationFan& fan : rayConfigurationFans) {
-    for (const Ray& ray : fan.rays) {
-      const auto hit = Physics::SphereCast(ray, fan.sphereRadius, fan.rayLength, whatIsGround_);
-      if (!hit) continue;
-      rayHitPointSum_ += hit->point;
-      rayHitNormalSum_ += hit->normal;
-      ++hitAmount_;
-      onWeb = onWeb || hit->collider->Owner().HasTag("Web") || hit->transform->Owner().HasTag("Web");
-      const auto known = std::ranges::find(candidates, hit->transform.Get(), &Candidate::surface);
-      if (known == candidates.end()) {
-        candidates.push_back({hit->transform, 1});
-      } else {
-        ++known->hits;
-      }
+    for (const Ray& ray : fan.rays) sweeps.push_back({ray, fan.sphereRadius, fan.rayLength});
+  }
+  for (const std::optional<RayHit>& hit : Physics::SphereCasts(sweeps, whatIsGround_)) {
+    if (!hit) continue;
+    rayHitPointSum_ += hit->point;
+    rayHitNormalSum_ += hit->normal;
+    ++hitAmount_;
+    onWeb = onWeb || hit->collider->Owner().HasTag("Web") || hit->transform->Owner().HasTag("Web");
+    const auto known = std::ranges::find(candidates, hit->transform.Get(), &Candidate::surface);
+    if (known == candidates.end()) {
+      candidates.push_back({hit->transform, 1});
+    } else {
+      ++known->hits;
     }
   }
 

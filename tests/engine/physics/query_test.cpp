@@ -121,6 +121,57 @@ TEST_F(Queries, SeeTheNearestSolidWhereCodeLastPutIt) {
   EXPECT_FALSE(Physics::Raycast(down, 10));
 }
 
+// Hills coarse, finer and fine (more triangles near the casts than they are worth sharing), a rock, a
+// stretched and mirrored box, a ball on a body, a trigger and a box on a layer that the casts leave out,
+// with the casts in a spider's cluster around each place; some start inside, some are not casts at all.
+TEST_F(Queries, SphereCastsTogetherAnswerAsEachAlone) {
+  const std::array divisions{12, 48, 160};
+  for (size_t i = 0; i < divisions.size(); ++i) {
+    MeshData hills = MakePlane({40, 40}, divisions[i]);
+    for (Vec3& position : hills.positions)
+      position.y = 2 * std::sin(position.x * 0.4f) * std::cos(position.z * 0.3f);
+    At({50.0f * static_cast<float>(i), 0, 0}).Add<MeshCollider>().mesh = std::make_shared<Mesh>(hills);
+  }
+  SceneObject& rock = At({-8, 1, 4});
+  rock.Add<MeshCollider>().mesh = std::make_shared<Mesh>(MakeRock(3, 2, 0.5f));
+  rock.GetTransform().SetLocalScale({3, -2, 2.5f});
+  rock.GetTransform().SetRotation(FromEuler({20, 70, -10}));
+  MeshBox({-4, 1, 3}).GetTransform().SetPositionAndRotation({6, 1, -5}, FromEuler({0, 30, 15}));
+  Loose(Ball({2, 2.5f, 2}));
+  Box({-2, 2, -2}).Get<Collider>()->isTrigger = true;
+  Box({0, 2, 6}).SetLayer(3);
+
+  Random random(11);
+  int hits = 0;
+  for (const Vec3& place : {Vec3(0, 3, 0), Vec3(-8, 3, 4), Vec3(6, 3, -5), Vec3(2, 3, 2), Vec3(0, 3, 6),
+                            Vec3(53, 3, 1), Vec3(97, 3, 2)}) {
+    std::vector<SphereSweep> sweeps;
+    for (int i = 0; i < 40; ++i) {
+      const Vec3 direction = Normalized(random.InsideUnitSphere() - Vec3(0, 0.9f, 0));
+      sweeps.push_back(
+          {{place + random.InsideUnitSphere() * 2.0f, direction}, random.Range(0, 0.4f), random.Range(1, 5)});
+    }
+    sweeps.push_back({{place, Vec3(0)}, 0.2f, 2});
+    sweeps.push_back({{place, -kUp}, 0.2f, 0});
+    const auto together = Physics::SphereCasts(sweeps, ~LayerMask::Of(3));
+    ASSERT_EQ(together.size(), sweeps.size());
+    for (size_t i = 0; i < sweeps.size(); ++i) {
+      const auto& [ray, radius, length] = sweeps[i];
+      const auto alone = Physics::SphereCast(ray, radius, length, ~LayerMask::Of(3));
+      ASSERT_EQ(together[i].has_value(), alone.has_value()) << "cast " << i << " near " << place.x;
+      if (!alone) continue;
+      ++hits;
+      std::printf("hit %zu near %g on %s\n", i, place.x, alone->collider->Owner().Name().c_str());
+      EXPECT_EQ(together[i]->point, alone->point);
+      EXPECT_EQ(together[i]->normal, alone->normal);
+      EXPECT_EQ(together[i]->distance, alone->distance);
+      EXPECT_EQ(together[i]->collider.Get(), alone->collider.Get());
+      EXPECT_EQ(together[i]->transform.Get(), alone->transform.Get());
+    }
+  }
+  EXPECT_GT(hits, 100);
+}
+
 TEST_F(Queries, OverlapsComeNearestFirstWithTheirNearestPoints) {
   MeshBox({20, 2, 20});
   Ball({1, 2, 0});

@@ -19,10 +19,16 @@ struct Fixture {
   bool IsDynamic() const { return body && body->IsDynamic(); }
 
   std::optional<Impact> Cast(const Sweep& sweep) const {
-    const btVector3 direction = sweep.direction * pose.getBasis();
-    auto impact = shape.Cast({pose.invXform(sweep.origin), direction, sweep.radius, sweep.length});
-    if (impact) *impact = {impact->distance, pose * impact->point, pose.getBasis() * impact->normal};
+    auto impact = shape.Cast(ToLocal(sweep));
+    if (impact) *impact = ToWorld(*impact);
     return impact;
+  }
+
+  Sweep ToLocal(const Sweep& sweep) const {
+    return {pose.invXform(sweep.origin), sweep.direction * pose.getBasis(), sweep.radius, sweep.length};
+  }
+  Impact ToWorld(const Impact& impact) const {
+    return {impact.distance, pose * impact.point, pose.getBasis() * impact.normal};
   }
 
   std::optional<btVector3> Nearest(const btVector3& point, double reach) const {

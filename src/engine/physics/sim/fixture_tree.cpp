@@ -20,6 +20,48 @@ bool FixtureTree::Place(Fixture& fixture) {
   return true;
 }
 
+btDbvtVolume FixtureTree::Bounds(const Sweep& sweep) {
+  btVector3 low = sweep.origin;
+  btVector3 high = sweep.origin;
+  low.setMin(sweep.At(sweep.length));
+  high.setMax(sweep.At(sweep.length));
+  const btVector3 reach(sweep.radius, sweep.radius, sweep.radius);
+  return btDbvtVolume::FromMM(low - reach, high + reach);
+}
+
+void FixtureTree::CastEach(Fixture& fixture, std::vector<std::optional<FixtureImpact>>& first) {
+  // Beyond this many triangles near the sweeps, the mesh's own tree sorts them out faster.
+  constexpr size_t kMostTriangles = 256;
+  reaching_.clear();
+  for (size_t i = 0; i < batch_.size(); ++i) {
+    if (Reaches(batch_[i], paces_[i], fixture.leaf->volume)) reaching_.push_back(i);
+  }
+  const auto castEachAlone = [&] {
+    for (const size_t i : reaching_) Take(fixture, fixture.Cast(batch_[i]), batch_[i], first[i]);
+  };
+  if (fixture.shape.kind != Shape::Kind::Mesh || reaching_.size() < 2) return castEachAlone();
+
+  local_.clear();
+  btDbvtVolume around;
+  for (const size_t i : reaching_) {
+    local_.push_back(fixture.ToLocal(batch_[i]));
+    const btDbvtVolume bounds = Bounds(local_.back());
+    if (local_.size() == 1) {
+      around = bounds;
+    } else {
+      Merge(around, bounds, around);
+    }
+  }
+  const btVector3 slack(1e-5, 1e-5, 1e-5);
+  fixture.shape.mesh->Gather(around.Mins() - slack, around.Maxs() + slack, fixture.shape.extent, patch_);
+  if (patch_.size() > kMostTriangles) return castEachAlone();
+  for (size_t k = 0; k < reaching_.size(); ++k) {
+    const std::optional<Impact> impact = TriangleMesh::Cast(local_[k], patch_);
+    const size_t i = reaching_[k];
+    Take(fixture, impact ? std::optional(fixture.ToWorld(*impact)) : std::nullopt, batch_[i], first[i]);
+  }
+}
+
 void FixtureTree::Remove(Fixture& fixture) {
   tree_.remove(fixture.leaf);
   fixture.leaf = nullptr;

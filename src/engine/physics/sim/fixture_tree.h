@@ -1,9 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "engine/physics/sim/fixture.h"
+#include "engine/physics/sim/triangle_mesh.h"
 
 namespace Engine::Sim {
 
@@ -33,17 +35,35 @@ class FixtureTree {
   /// The first impact on a fixture that `accept`s.
   template <typename Filter>
   std::optional<FixtureImpact> Cast(Sweep sweep, Filter accept) {
-    constexpr double kTie = 1e-9;
     std::optional<FixtureImpact> first;
     const btVector3 pace = Pace(sweep.direction);
     Walk([&](const btDbvtVolume& node) { return Reaches(sweep, pace, node); },
          [&](Fixture& fixture) {
-           const std::optional<Impact> impact = accept(fixture) ? fixture.Cast(sweep) : std::nullopt;
-           if (!impact) return;
-           if (first && impact->distance > first->distance - kTie && fixture.id > first->fixture->id) return;
-           first = FixtureImpact{*impact, &fixture};
-           sweep.length = impact->distance + kTie;
+           if (accept(fixture)) Take(fixture, fixture.Cast(sweep), sweep, first);
          });
+    return first;
+  }
+
+  /// What `Cast` gives each of many sweeps, for less when they lie close together: the tree is walked once
+  /// for all of them, and a mesh is searched once for all that reach it.
+  template <typename Filter>
+  std::vector<std::optional<FixtureImpact>> CastAll(std::span<const Sweep> sweeps, Filter accept) {
+    std::vector<std::optional<FixtureImpact>> first(sweeps.size());
+    if (sweeps.empty()) return first;
+    batch_.assign(sweeps.begin(), sweeps.end());
+    paces_.clear();
+    btDbvtVolume around = Bounds(sweeps.front());
+    for (const Sweep& sweep : sweeps) {
+      paces_.push_back(Pace(sweep.direction));
+      Merge(around, Bounds(sweep), around);
+    }
+    near_.clear();
+    Walk([&](const btDbvtVolume& node) { return Intersect(node, around); },
+         [&](Fixture& fixture) {
+           if (accept(fixture)) near_.push_back(&fixture);
+         });
+    // In the order of the tree, as each sweep alone would meet them, with its length cut short as it goes.
+    for (Fixture* fixture : near_) CastEach(*fixture, first);
     return first;
   }
 
@@ -85,12 +105,33 @@ class FixtureTree {
     return enter <= leave;
   }
 
+  /// Keeps an impact when it is the sweep's first so far, and cuts the sweep short.
+  static void Take(Fixture& fixture, const std::optional<Impact>& impact, Sweep& sweep,
+                   std::optional<FixtureImpact>& first) {
+    constexpr double kTie = 1e-9;
+    if (!impact) return;
+    if (first && impact->distance > first->distance - kTie && fixture.id > first->fixture->id) return;
+    first = FixtureImpact{*impact, &fixture};
+    sweep.length = impact->distance + kTie;
+  }
+
+  static btDbvtVolume Bounds(const Sweep& sweep);
+  /// Casts the sweeps of `batch_` that reach the fixture.
+  void CastEach(Fixture& fixture, std::vector<std::optional<FixtureImpact>>& first);
+
   void Rebalance();
   static void SortByAge(std::vector<Fixture*>& fixtures);
 
   btDbvt tree_;
   int insertions_ = 0;  ///< Since the tree was last rebuilt.
   std::vector<const btDbvtNode*> stack_;
+  // What `CastAll` works on, kept to spare allocations.
+  std::vector<Sweep> batch_;
+  std::vector<btVector3> paces_;
+  std::vector<Fixture*> near_;
+  std::vector<size_t> reaching_;
+  std::vector<Sweep> local_;
+  std::vector<PatchTriangle> patch_;
 };
 
 }  // namespace Engine::Sim

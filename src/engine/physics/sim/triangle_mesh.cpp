@@ -21,6 +21,29 @@ bool Touches(const btVector3& centre, double radius, const Triangle& t) {
   return NearestOnTriangle(centre, t).distance2(centre) < radius * radius;
 }
 
+/// Follows a sweep over triangles in the order of the tree: the nearest impact, and none at all once the
+/// sweep starts in touch with any of them. Of impacts at the same distance, the last one counts.
+class Follow {
+ public:
+  explicit Follow(const Sweep& sweep) : sweep_(sweep) {}
+
+  void Meet(const Triangle& triangle) {
+    startsInside_ = startsInside_ || Touches(sweep_.origin, sweep_.radius, triangle);
+    if (startsInside_) return;
+    if (const std::optional<Impact> impact = SweepTriangle(sweep_, triangle)) {
+      first_ = impact;
+      sweep_.length = impact->distance;
+    }
+  }
+
+  std::optional<Impact> Result() const { return startsInside_ ? std::nullopt : first_; }
+
+ private:
+  Sweep sweep_;
+  bool startsInside_ = false;
+  std::optional<Impact> first_;
+};
+
 }  // namespace
 
 TriangleMesh::TriangleMesh(std::vector<btVector3> vertices, std::vector<int> indices)
@@ -39,22 +62,53 @@ Triangle TriangleMesh::TriangleAt(int index, const btVector3& scale) const {
 }
 
 std::optional<Impact> TriangleMesh::Cast(Sweep sweep, const btVector3& scale) const {
-  std::optional<Impact> first;
-  bool startsInside = false;
+  Follow follow(sweep);
   const btVector3 from = sweep.origin / scale;
   const btVector3 to = sweep.At(sweep.length) / scale;
   const btVector3 extent = btVector3(sweep.radius, sweep.radius, sweep.radius) / scale.absolute();
+  Visitor visitor([&](int index) { follow.Meet(TriangleAt(index, scale)); });
+  shape_->getOptimizedBvh()->reportBoxCastOverlappingNodex(&visitor, from, to, -extent, extent);
+  return follow.Result();
+}
+
+void TriangleMesh::Gather(const btVector3& min, const btVector3& max, const btVector3& scale,
+                          std::vector<PatchTriangle>& patch) const {
+  patch.clear();
+  btVector3 low = min / scale;
+  btVector3 high = max / scale;
+  const btVector3 lowest = low;
+  low.setMin(high);
+  high.setMax(lowest);
   Visitor visitor([&](int index) {
-    const Triangle triangle = TriangleAt(index, scale);
-    startsInside = startsInside || Touches(sweep.origin, sweep.radius, triangle);
-    if (startsInside) return;
-    if (const std::optional<Impact> impact = SweepTriangle(sweep, triangle)) {
-      first = impact;
-      sweep.length = impact->distance;
+    PatchTriangle& near = patch.emplace_back(PatchTriangle{TriangleAt(index, scale), {}, {}});
+    near.min = near.max = near.triangle.a;
+    for (const btVector3& corner : {near.triangle.b, near.triangle.c}) {
+      near.min.setMin(corner);
+      near.max.setMax(corner);
     }
   });
-  shape_->getOptimizedBvh()->reportBoxCastOverlappingNodex(&visitor, from, to, -extent, extent);
-  return startsInside ? std::nullopt : first;
+  shape_->getOptimizedBvh()->reportAabbOverlappingNodex(&visitor, low, high);
+}
+
+std::optional<Impact> TriangleMesh::Cast(Sweep sweep, std::span<const PatchTriangle> patch) {
+  // A hair wider than the sweep, for impacts that the seams between triangles let through.
+  constexpr double kSlack = 1e-6;
+  const btVector3 reach(sweep.radius + kSlack, sweep.radius + kSlack, sweep.radius + kSlack);
+  btVector3 low = sweep.origin;
+  btVector3 high = sweep.origin;
+  low.setMin(sweep.At(sweep.length));
+  high.setMax(sweep.At(sweep.length));
+  low -= reach;
+  high += reach;
+  Follow follow(sweep);
+  for (const PatchTriangle& near : patch) {
+    if (near.min.x() > high.x() || near.min.y() > high.y() || near.min.z() > high.z() ||
+        near.max.x() < low.x() || near.max.y() < low.y() || near.max.z() < low.z()) {
+      continue;
+    }
+    follow.Meet(near.triangle);
+  }
+  return follow.Result();
 }
 
 std::optional<btVector3> TriangleMesh::Nearest(const btVector3& point, double reach,

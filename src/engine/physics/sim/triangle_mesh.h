@@ -4,11 +4,18 @@
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/physics/sim/sweep.h"
 
 namespace Engine::Sim {
+
+/// A triangle of a mesh at its collider's scale, with its bounds.
+struct PatchTriangle {
+  Triangle triangle;
+  btVector3 min, max;
+};
 
 /// Triangles with their search tree. Colliders of any scale share one, so each query brings its scale.
 class TriangleMesh {
@@ -20,6 +27,13 @@ class TriangleMesh {
 
   /// The first impact; none when the sphere starts in touch with any triangle.
   std::optional<Impact> Cast(Sweep sweep, const btVector3& scale) const;
+  /// The triangles that sweeps within a box may meet, in the order in which `Cast` meets them. The box and
+  /// the triangles are at `scale`.
+  void Gather(const btVector3& min, const btVector3& max, const btVector3& scale,
+              std::vector<PatchTriangle>& patch) const;
+  /// What `Cast` gives a sweep that lies within the box that `patch` was gathered for. Many sweeps in one
+  /// place thus search the tree once, and each then looks only at the triangles near it.
+  static std::optional<Impact> Cast(Sweep sweep, std::span<const PatchTriangle> patch);
   /// The nearest point of the surface, when there is one within `reach`.
   std::optional<btVector3> Nearest(const btVector3& point, double reach, const btVector3& scale) const;
 
