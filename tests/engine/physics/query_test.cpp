@@ -84,6 +84,60 @@ TEST_F(Queries, SphereCastsAreExactOnAStretchedAndMirroredMesh) {
   ExpectExactCasts(MeshBox({-100, 20, 60}), NearestOfBox);
 }
 
+// Short casts that end just short of a shape or just reach it, slanting past its edges, as a spider's probes
+// pass the edges of what it walks on: where a sphere's path meets a face's plane beside the face, an edge may
+// still be met before the cast ends, from above a box's corner or from beside and below a plate's rim.
+TEST_F(Queries, ShortSphereCastsAreExactPastEdges) {
+  MeshBox({4, 2, 4});
+  At({10, 0, 0}).Add<MeshCollider>().mesh = std::make_shared<Mesh>(MakePlane({4, 4}, 4));
+  struct Case {
+    Point centre, halfSize;
+  };
+  Random random(5);
+  for (const auto& [centre, halfSize] : {Case{{0, 0, 0}, {2, 1, 2}}, Case{{10, 0, 0}, {2, 0, 2}}}) {
+    const auto nearest = [&](Point p) { return glm::clamp(p, centre - halfSize, centre + halfSize); };
+    int hits = 0;
+    int misses = 0;
+    for (int i = 0; i < 4000; ++i) {
+      Point origin =
+          nearest(centre + Point(random.InsideUnitSphere() * 4.0f)) + Point(random.InsideUnitSphere() * 1.5f);
+      Point aim = centre + Point(random.InsideUnitSphere() * 3.0f) * (halfSize + 0.2);
+      if (halfSize.y == 0) {  // A plate has a front only, which casts meet from above.
+        origin.y = std::abs(origin.y);
+        aim.y = -std::abs(aim.y);
+      }
+      const Point direction = glm::normalize(aim - origin);
+      const double radius = random.Range(0.05f, 0.6f);
+      const double length = random.Range(0.1f, 2.5f);
+      if (glm::distance(origin, nearest(origin)) < radius + 0.01) continue;
+      double travel = 0;
+      double gap = 1;
+      for (int step = 0; step < 5000 && gap > 1e-9 && travel < length + 0.01; ++step) {
+        gap = glm::distance(origin + direction * travel, nearest(origin + direction * travel)) - radius;
+        travel += gap;
+      }
+      const Point reached = origin + direction * travel;
+      if (std::abs(travel - length) < 1e-4) continue;  // Ends at the surface: rounding decides.
+      if (travel < length && glm::dot(glm::normalize(reached - nearest(reached)), direction) > -0.05)
+        continue;
+
+      const auto hit =
+          Physics::SphereCast({origin, direction}, static_cast<float>(radius), static_cast<float>(length));
+      ASSERT_EQ(hit.has_value(), travel < length) << "cast " << i << " near " << centre.x;
+      if (!hit) {
+        ++misses;
+        continue;
+      }
+      ++hits;
+      ASSERT_NEAR(hit->distance, travel, 1e-4) << "cast " << i << " near " << centre.x;
+      ASSERT_LT(glm::distance(Point(hit->point), nearest(reached)), 1e-4)
+          << "cast " << i << " near " << centre.x;
+    }
+    EXPECT_GT(hits, 600);
+    EXPECT_GT(misses, 800);
+  }
+}
+
 TEST_F(Queries, RaysHitFromOutsideOnlyAndWithinTheirLength) {
   for (const Ref<SceneObject> object : {&Box(Vec3(0), Vec3(2)), &Ball(Vec3(0), 1), &MeshBox(Vec3(2))}) {
     object->SetLayer(1);
@@ -161,7 +215,6 @@ TEST_F(Queries, SphereCastsTogetherAnswerAsEachAlone) {
       ASSERT_EQ(together[i].has_value(), alone.has_value()) << "cast " << i << " near " << place.x;
       if (!alone) continue;
       ++hits;
-      std::printf("hit %zu near %g on %s\n", i, place.x, alone->collider->Owner().Name().c_str());
       EXPECT_EQ(together[i]->point, alone->point);
       EXPECT_EQ(together[i]->normal, alone->normal);
       EXPECT_EQ(together[i]->distance, alone->distance);

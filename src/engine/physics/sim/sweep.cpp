@@ -89,12 +89,32 @@ double EnterBoxEdges(const Sweep& sweep, const btVector3& halfSize) {
   return first;
 }
 
+/// On which side of each edge a point lies, looking along the triangle's unnormalised normal: positive
+/// inside, and each the distance from the edge's line times the edge's length and the normal's.
+btVector3 Sides(const btVector3& point, const Triangle& t, const btVector3& normal) {
+  return {(t.b - t.a).cross(point - t.a).dot(normal), (t.c - t.b).cross(point - t.b).dot(normal),
+          (t.a - t.c).cross(point - t.c).dot(normal)};
+}
+
+bool IsOver(const btVector3& sides, const btVector3& normal) {
+  const double slack = -kSeam * normal.length2();
+  return sides.x() >= slack && sides.y() >= slack && sides.z() >= slack;
+}
+
 /// Whether a point lies over the triangle; `normal` is its unnormalised normal.
 bool IsOver(const btVector3& point, const Triangle& t, const btVector3& normal) {
-  const double slack = -kSeam * normal.length2();
-  return (t.b - t.a).cross(point - t.a).dot(normal) >= slack &&
-         (t.c - t.b).cross(point - t.b).dot(normal) >= slack &&
-         (t.a - t.c).cross(point - t.c).dot(normal) >= slack;
+  return IsOver(Sides(point, t, normal), normal);
+}
+
+/// Whether a point in the triangle's plane lies farther than `reach` outside any of its edges, which keeps it
+/// at least that far from the triangle.
+bool IsBeyond(const btVector3& sides, const Triangle& t, const btVector3& normal, double reach) {
+  const btVector3 edges((t.b - t.a).length2(), (t.c - t.b).length2(), (t.a - t.c).length2());
+  const double scale = reach * reach * normal.length2();
+  for (int edge = 0; edge < 3; ++edge) {
+    if (sides[edge] < 0 && sides[edge] * sides[edge] > scale * edges[edge]) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -162,7 +182,15 @@ std::optional<Impact> SweepTriangle(const Sweep& sweep, const Triangle& t) {
     const double distance = (height - sweep.radius) / approach;
     if (distance > sweep.length) return std::nullopt;
     const btVector3 point = sweep.At(distance) - normal * sweep.radius;
-    if (IsOver(point, t, area)) return Impact{distance, point, normal};
+    const btVector3 sides = Sides(point, t, area);
+    if (IsOver(sides, area)) return Impact{distance, point, normal};
+    if (sweep.radius == 0) return std::nullopt;
+    // From here on the sphere cuts the plane in a disc no wider than the sphere, whose centre sets out from
+    // `point` and moves along the plane no faster than the sphere. If it can't reach the triangle by the
+    // end of the sweep, no edge can be touched either.
+    const double drift = std::sqrt(std::max(1 - approach * approach, 0.0));
+    const double reach = (sweep.radius + (sweep.length - distance) * drift) * (1 + 1e-6) + kSeam;
+    if (IsBeyond(sides, t, area, reach)) return std::nullopt;
   }
   if (sweep.radius == 0) return std::nullopt;
 
