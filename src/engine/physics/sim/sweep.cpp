@@ -11,6 +11,8 @@ constexpr double kMiss = std::numeric_limits<double>::infinity();
 constexpr double kTiny = 1e-12;
 /// Lets neighbouring triangles overlap a hair, so that no ray slips through their shared edge.
 constexpr double kSeam = 1e-9;
+/// Far beyond what rounding can carry a sweep, so that no edge that it could reach is passed over.
+constexpr double kRoundingReach = 1e-5;
 
 /// When a point that starts outside a ball around the origin and moves at `velocity` enters it.
 double EnterBall(const btVector3& start, const btVector3& velocity, double radius) {
@@ -168,10 +170,17 @@ std::optional<Impact> SweepBox(const Sweep& sweep, const btVector3& halfSize) {
   return Touching(sweep, distance, NearestInBox(sweep.At(distance), halfSize));
 }
 
-std::optional<Impact> SweepTriangle(const Sweep& sweep, const Triangle& t) {
-  const btVector3 area = (t.b - t.a).cross(t.c - t.a);
+Facet::Facet(const Triangle& t) : triangle(t), area((t.b - t.a).cross(t.c - t.a)), normal(0, 0, 0) {
+  if (area.length2() >= kTiny * kTiny) normal = area.normalized();
+}
+
+std::optional<Impact> SweepTriangle(const Sweep& sweep, const Triangle& triangle) {
+  return SweepTriangle(sweep, Facet(triangle));
+}
+
+std::optional<Impact> SweepTriangle(const Sweep& sweep, const Facet& facet) {
+  const auto& [t, area, normal] = facet;
   if (area.length2() < kTiny * kTiny) return std::nullopt;
-  const btVector3 normal = area.normalized();
   const double approach = -sweep.direction.dot(normal);
   const double height = (sweep.origin - t.a).dot(normal);
   if (approach < -kSeam || height < -sweep.radius) return std::nullopt;
@@ -185,11 +194,15 @@ std::optional<Impact> SweepTriangle(const Sweep& sweep, const Triangle& t) {
     const btVector3 sides = Sides(point, t, area);
     if (IsOver(sides, area)) return Impact{distance, point, normal};
     if (sweep.radius == 0) return std::nullopt;
-    // From here on the sphere cuts the plane in a disc no wider than the sphere, whose centre sets out from
-    // `point` and moves along the plane no faster than the sphere. If it can't reach the triangle by the
-    // end of the sweep, no edge can be touched either.
+    // From here on the sphere cuts the plane in a disc that sets out from `point` as a dot, moves along the
+    // plane at `drift` and grows as the centre sinks toward the plane. If it can't reach the triangle by the
+    // end of the sweep, no edge can be touched either. So a sweep that a face beside this one has already
+    // cut short at the same depth reaches no further than rounding.
+    const double rest = sweep.length - distance;
     const double drift = std::sqrt(std::max(1 - approach * approach, 0.0));
-    const double reach = (sweep.radius + (sweep.length - distance) * drift) * (1 + 1e-6) + kSeam;
+    const double sink = std::min(rest * approach, sweep.radius);
+    const double disc = std::sqrt(std::max(sink * (2 * sweep.radius - sink), 0.0));
+    const double reach = (rest * drift + disc) * (1 + 1e-6) + kRoundingReach;
     if (IsBeyond(sides, t, area, reach)) return std::nullopt;
   }
   if (sweep.radius == 0) return std::nullopt;

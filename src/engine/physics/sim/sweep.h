@@ -28,6 +28,16 @@ struct Triangle {
   btVector3 a, b, c;  ///< The front is where (b - a) x (c - a) points.
 };
 
+/// A triangle with what every sweep against it works out first, for triangles that many sweeps meet.
+struct Facet {
+  Facet() = default;
+  explicit Facet(const Triangle& triangle);
+
+  Triangle triangle;
+  btVector3 area;    ///< (b - a) x (c - a), as long as twice the triangle's area.
+  btVector3 normal;  ///< Of unit length; zero for a sliver, which nothing meets.
+};
+
 btVector3 NearestOnSegment(const btVector3& point, const btVector3& a, const btVector3& b);
 btVector3 NearestOnTriangle(const btVector3& point, const Triangle& triangle);
 /// Nearest point of a solid box centred on the origin.
@@ -38,5 +48,6 @@ std::optional<Impact> SweepCapsule(const Sweep& sweep, const btVector3& a, const
 std::optional<Impact> SweepBox(const Sweep& sweep, const btVector3& halfSize);
 /// Passes through the back of the triangle.
 std::optional<Impact> SweepTriangle(const Sweep& sweep, const Triangle& triangle);
+std::optional<Impact> SweepTriangle(const Sweep& sweep, const Facet& facet);
 
 }  // namespace Engine::Sim

@@ -14,10 +14,10 @@ struct Visitor : btNodeOverlapCallback {
   Function visit;
 };
 
-bool Touches(const btVector3& centre, double radius, const Triangle& t) {
-  const btVector3 normal = (t.b - t.a).cross(t.c - t.a);
-  const double height = (centre - t.a).dot(normal);
-  if (height * height >= radius * radius * normal.length2()) return false;
+bool Touches(const btVector3& centre, double radius, const Facet& facet) {
+  const auto& [t, area, normal] = facet;
+  const double height = (centre - t.a).dot(area);
+  if (height * height >= radius * radius * area.length2()) return false;
   return NearestOnTriangle(centre, t).distance2(centre) < radius * radius;
 }
 
@@ -27,10 +27,10 @@ class Follow {
  public:
   explicit Follow(const Sweep& sweep) : sweep_(sweep) {}
 
-  void Meet(const Triangle& triangle) {
-    startsInside_ = startsInside_ || Touches(sweep_.origin, sweep_.radius, triangle);
+  void Meet(const Facet& facet) {
+    startsInside_ = startsInside_ || Touches(sweep_.origin, sweep_.radius, facet);
     if (startsInside_) return;
-    if (const std::optional<Impact> impact = SweepTriangle(sweep_, triangle)) {
+    if (const std::optional<Impact> impact = SweepTriangle(sweep_, facet)) {
       first_ = impact;
       sweep_.length = impact->distance;
     }
@@ -66,7 +66,7 @@ std::optional<Impact> TriangleMesh::Cast(Sweep sweep, const btVector3& scale) co
   const btVector3 from = sweep.origin / scale;
   const btVector3 to = sweep.At(sweep.length) / scale;
   const btVector3 extent = btVector3(sweep.radius, sweep.radius, sweep.radius) / scale.absolute();
-  Visitor visitor([&](int index) { follow.Meet(TriangleAt(index, scale)); });
+  Visitor visitor([&](int index) { follow.Meet(Facet(TriangleAt(index, scale))); });
   shape_->getOptimizedBvh()->reportBoxCastOverlappingNodex(&visitor, from, to, -extent, extent);
   return follow.Result();
 }
@@ -80,9 +80,10 @@ void TriangleMesh::Gather(const btVector3& min, const btVector3& max, const btVe
   low.setMin(high);
   high.setMax(lowest);
   Visitor visitor([&](int index) {
-    PatchTriangle& near = patch.emplace_back(PatchTriangle{TriangleAt(index, scale), {}, {}});
-    near.min = near.max = near.triangle.a;
-    for (const btVector3& corner : {near.triangle.b, near.triangle.c}) {
+    PatchTriangle& near = patch.emplace_back(PatchTriangle{Facet(TriangleAt(index, scale)), {}, {}});
+    const Triangle& triangle = near.facet.triangle;
+    near.min = near.max = triangle.a;
+    for (const btVector3& corner : {triangle.b, triangle.c}) {
       near.min.setMin(corner);
       near.max.setMax(corner);
     }
@@ -106,7 +107,7 @@ std::optional<Impact> TriangleMesh::Cast(Sweep sweep, std::span<const PatchTrian
         near.max.x() < low.x() || near.max.y() < low.y() || near.max.z() < low.z()) {
       continue;
     }
-    follow.Meet(near.triangle);
+    follow.Meet(near.facet);
   }
   return follow.Result();
 }

@@ -13,7 +13,7 @@ namespace Engine::Sim {
 
 /// A triangle of a mesh at its collider's scale, with its bounds.
 struct PatchTriangle {
-  Triangle triangle;
+  Facet facet;
   btVector3 min, max;
 };
 
