@@ -56,7 +56,7 @@ void FixtureTree::CastEach(Fixture& fixture, std::vector<std::optional<FixtureIm
   fixture.shape.mesh->Gather(around.Mins() - slack, around.Maxs() + slack, fixture.shape.extent, patch_);
   if (patch_.size() > kMostTriangles) return castEachAlone();
   for (size_t k = 0; k < reaching_.size(); ++k) {
-    const std::optional<Impact> impact = TriangleMesh::Cast(local_[k], patch_);
+    const std::optional<Impact> impact = TriangleMesh::Cast(local_[k], patch_, edgesLeft_);
     const size_t i = reaching_[k];
     Take(fixture, impact ? std::optional(fixture.ToWorld(*impact)) : std::nullopt, batch_[i], first[i]);
   }

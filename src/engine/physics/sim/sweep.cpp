@@ -141,6 +141,21 @@ btVector3 NearestOnTriangle(const btVector3& point, const Triangle& t) {
                   nearer);
 }
 
+namespace {
+
+/// The first touch of a triangle's edges or corners, for a sphere that its face doesn't stop first.
+std::optional<Impact> SweepEdges(const Sweep& sweep, const Triangle& t) {
+  const auto edge = [&](const btVector3& from, const btVector3& to) {
+    return std::min(EnterTube(sweep, from, to, sweep.radius),
+                    EnterBall(sweep.origin - from, sweep.direction, sweep.radius));
+  };
+  const double distance = std::min({edge(t.a, t.b), edge(t.b, t.c), edge(t.c, t.a)});
+  if (distance > sweep.length) return std::nullopt;
+  return Touching(sweep, distance, NearestOnTriangle(sweep.At(distance), t));
+}
+
+}  // namespace
+
 btVector3 NearestInBox(btVector3 point, const btVector3& halfSize) {
   point.setMin(halfSize);
   point.setMax(-halfSize);
@@ -178,7 +193,8 @@ std::optional<Impact> SweepTriangle(const Sweep& sweep, const Triangle& triangle
   return SweepTriangle(sweep, Facet(triangle));
 }
 
-std::optional<Impact> SweepTriangle(const Sweep& sweep, const Facet& facet) {
+std::optional<Impact> SweepFace(const Sweep& sweep, const Facet& facet, bool& edgesLeft) {
+  edgesLeft = false;
   const auto& [t, area, normal] = facet;
   if (area.length2() < kTiny * kTiny) return std::nullopt;
   const double approach = -sweep.direction.dot(normal);
@@ -205,15 +221,14 @@ std::optional<Impact> SweepTriangle(const Sweep& sweep, const Facet& facet) {
     const double reach = (rest * drift + disc) * (1 + 1e-6) + kRoundingReach;
     if (IsBeyond(sides, t, area, reach)) return std::nullopt;
   }
-  if (sweep.radius == 0) return std::nullopt;
+  edgesLeft = sweep.radius > 0;
+  return std::nullopt;
+}
 
-  const auto edge = [&](const btVector3& from, const btVector3& to) {
-    return std::min(EnterTube(sweep, from, to, sweep.radius),
-                    EnterBall(sweep.origin - from, sweep.direction, sweep.radius));
-  };
-  const double distance = std::min({edge(t.a, t.b), edge(t.b, t.c), edge(t.c, t.a)});
-  if (distance > sweep.length) return std::nullopt;
-  return Touching(sweep, distance, NearestOnTriangle(sweep.At(distance), t));
+std::optional<Impact> SweepTriangle(const Sweep& sweep, const Facet& facet) {
+  bool edgesLeft = false;
+  std::optional<Impact> impact = SweepFace(sweep, facet, edgesLeft);
+  return edgesLeft ? SweepEdges(sweep, facet.triangle) : impact;
 }
 
 }  // namespace Engine::Sim

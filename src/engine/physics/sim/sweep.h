@@ -49,5 +49,8 @@ std::optional<Impact> SweepBox(const Sweep& sweep, const btVector3& halfSize);
 /// Passes through the back of the triangle.
 std::optional<Impact> SweepTriangle(const Sweep& sweep, const Triangle& triangle);
 std::optional<Impact> SweepTriangle(const Sweep& sweep, const Facet& facet);
+/// `SweepTriangle`'s impact when it lies on the face. Else `edgesLeft` tells whether the sweep may yet meet
+/// an edge, which `SweepTriangle` would then try.
+std::optional<Impact> SweepFace(const Sweep& sweep, const Facet& facet, bool& edgesLeft);
 
 }  // namespace Engine::Sim

@@ -91,7 +91,8 @@ void TriangleMesh::Gather(const btVector3& min, const btVector3& max, const btVe
   shape_->getOptimizedBvh()->reportAabbOverlappingNodex(&visitor, low, high);
 }
 
-std::optional<Impact> TriangleMesh::Cast(Sweep sweep, std::span<const PatchTriangle> patch) {
+std::optional<Impact> TriangleMesh::Cast(Sweep sweep, std::span<const PatchTriangle> patch,
+                                         std::vector<size_t>& edgesLeft) {
   // A hair wider than the sweep, for impacts that the seams between triangles let through.
   constexpr double kSlack = 1e-6;
   const btVector3 reach(sweep.radius + kSlack, sweep.radius + kSlack, sweep.radius + kSlack);
@@ -101,15 +102,37 @@ std::optional<Impact> TriangleMesh::Cast(Sweep sweep, std::span<const PatchTrian
   high.setMax(sweep.At(sweep.length));
   low -= reach;
   high += reach;
-  Follow follow(sweep);
-  for (const PatchTriangle& near : patch) {
+
+  // Faces first, in the tree's order; then the edges that may still be met, once the nearest face has cut the
+  // sweep short, which spares most of them. Of impacts at the same distance the last in the tree's order
+  // counts, as it does for `Cast`.
+  std::optional<Impact> first;
+  size_t firstAt = 0;
+  edgesLeft.clear();
+  for (size_t i = 0; i < patch.size(); ++i) {
+    const PatchTriangle& near = patch[i];
     if (near.min.x() > high.x() || near.min.y() > high.y() || near.min.z() > high.z() ||
         near.max.x() < low.x() || near.max.y() < low.y() || near.max.z() < low.z()) {
       continue;
     }
-    follow.Meet(near.facet);
+    if (Touches(sweep.origin, sweep.radius, near.facet)) return std::nullopt;
+    bool edges = false;
+    if (const std::optional<Impact> impact = SweepFace(sweep, near.facet, edges)) {
+      first = impact;
+      firstAt = i;
+      sweep.length = impact->distance;
+    } else if (edges) {
+      edgesLeft.push_back(i);
+    }
   }
-  return follow.Result();
+  for (const size_t i : edgesLeft) {
+    const std::optional<Impact> impact = SweepTriangle(sweep, patch[i].facet);
+    if (!impact || (first && impact->distance == first->distance && i < firstAt)) continue;
+    first = impact;
+    firstAt = i;
+    sweep.length = impact->distance;
+  }
+  return first;
 }
 
 std::optional<btVector3> TriangleMesh::Nearest(const btVector3& point, double reach,

@@ -33,7 +33,9 @@ class TriangleMesh {
               std::vector<PatchTriangle>& patch) const;
   /// What `Cast` gives a sweep that lies within the box that `patch` was gathered for. Many sweeps in one
   /// place thus search the tree once, and each then looks only at the triangles near it.
-  static std::optional<Impact> Cast(Sweep sweep, std::span<const PatchTriangle> patch);
+  /// `edgesLeft` is room to work in.
+  static std::optional<Impact> Cast(Sweep sweep, std::span<const PatchTriangle> patch,
+                                    std::vector<size_t>& edgesLeft);
   /// The nearest point of the surface, when there is one within `reach`.
   std::optional<btVector3> Nearest(const btVector3& point, double reach, const btVector3& scale) const;
 
