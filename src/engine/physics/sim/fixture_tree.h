@@ -132,7 +132,7 @@ class FixtureTree {
   std::vector<size_t> reaching_;
   std::vector<Sweep> local_;
   std::vector<PatchTriangle> patch_;
-  std::vector<size_t> edgesLeft_;
+  std::vector<std::pair<size_t, Beside>> edgesLeft_;
 };
 
 }  // namespace Engine::Sim

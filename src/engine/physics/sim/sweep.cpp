@@ -144,7 +144,7 @@ btVector3 NearestOnTriangle(const btVector3& point, const Triangle& t) {
 namespace {
 
 /// The first touch of a triangle's edges or corners, for a sphere that its face doesn't stop first.
-std::optional<Impact> SweepEdges(const Sweep& sweep, const Triangle& t) {
+std::optional<Impact> TouchEdges(const Sweep& sweep, const Triangle& t) {
   const auto edge = [&](const btVector3& from, const btVector3& to) {
     return std::min(EnterTube(sweep, from, to, sweep.radius),
                     EnterBall(sweep.origin - from, sweep.direction, sweep.radius));
@@ -193,42 +193,51 @@ std::optional<Impact> SweepTriangle(const Sweep& sweep, const Triangle& triangle
   return SweepTriangle(sweep, Facet(triangle));
 }
 
-std::optional<Impact> SweepFace(const Sweep& sweep, const Facet& facet, bool& edgesLeft) {
-  edgesLeft = false;
+std::optional<Impact> SweepFace(const Sweep& sweep, const Facet& facet, Beside& beside) {
+  beside = {};
   const auto& [t, area, normal] = facet;
   if (area.length2() < kTiny * kTiny) return std::nullopt;
   const double approach = -sweep.direction.dot(normal);
   const double height = (sweep.origin - t.a).dot(normal);
   if (approach < -kSeam || height < -sweep.radius) return std::nullopt;
-
-  if (height >= sweep.radius) {
-    // Nothing of the triangle can be touched before its plane is.
-    if (approach < kTiny) return std::nullopt;
-    const double distance = (height - sweep.radius) / approach;
-    if (distance > sweep.length) return std::nullopt;
-    const btVector3 point = sweep.At(distance) - normal * sweep.radius;
-    const btVector3 sides = Sides(point, t, area);
-    if (IsOver(sides, area)) return Impact{distance, point, normal};
-    if (sweep.radius == 0) return std::nullopt;
-    // From here on the sphere cuts the plane in a disc that sets out from `point` as a dot, moves along the
-    // plane at `drift` and grows as the centre sinks toward the plane. If it can't reach the triangle by the
-    // end of the sweep, no edge can be touched either. So a sweep that a face beside this one has already
-    // cut short at the same depth reaches no further than rounding.
-    const double rest = sweep.length - distance;
-    const double drift = std::sqrt(std::max(1 - approach * approach, 0.0));
-    const double sink = std::min(rest * approach, sweep.radius);
-    const double disc = std::sqrt(std::max(sink * (2 * sweep.radius - sink), 0.0));
-    const double reach = (rest * drift + disc) * (1 + 1e-6) + kRoundingReach;
-    if (IsBeyond(sides, t, area, reach)) return std::nullopt;
+  if (height < sweep.radius) {
+    beside.edges = sweep.radius > 0;
+    return std::nullopt;
   }
-  edgesLeft = sweep.radius > 0;
+
+  // Nothing of the triangle can be touched before its plane is.
+  if (approach < kTiny) return std::nullopt;
+  const double distance = (height - sweep.radius) / approach;
+  if (distance > sweep.length) return std::nullopt;
+  const btVector3 point = sweep.At(distance) - normal * sweep.radius;
+  const btVector3 sides = Sides(point, t, area);
+  if (IsOver(sides, area)) return Impact{distance, point, normal};
+  if (sweep.radius > 0) beside = {true, true, distance, approach, sides};
   return std::nullopt;
 }
 
+std::optional<Impact> SweepEdges(const Sweep& sweep, const Facet& facet, const Beside& beside) {
+  if (!beside.edges) return std::nullopt;
+  if (beside.plane) {
+    if (beside.distance > sweep.length) return std::nullopt;
+    // From here on the sphere cuts the plane in a disc that sets out from where it met the plane as a dot,
+    // moves along the plane at `drift` and grows as the centre sinks toward the plane. If it can't reach the
+    // triangle by the end of the sweep, no edge can be touched either. So a sweep that a face beside this one
+    // has already cut short at the same depth reaches no further than rounding.
+    const double rest = sweep.length - beside.distance;
+    const double drift = std::sqrt(std::max(1 - beside.approach * beside.approach, 0.0));
+    const double sink = std::min(rest * beside.approach, sweep.radius);
+    const double disc = std::sqrt(std::max(sink * (2 * sweep.radius - sink), 0.0));
+    const double reach = (rest * drift + disc) * (1 + 1e-6) + kRoundingReach;
+    if (IsBeyond(beside.sides, facet.triangle, facet.area, reach)) return std::nullopt;
+  }
+  return TouchEdges(sweep, facet.triangle);
+}
+
 std::optional<Impact> SweepTriangle(const Sweep& sweep, const Facet& facet) {
-  bool edgesLeft = false;
-  std::optional<Impact> impact = SweepFace(sweep, facet, edgesLeft);
-  return edgesLeft ? SweepEdges(sweep, facet.triangle) : impact;
+  Beside beside;
+  if (std::optional<Impact> impact = SweepFace(sweep, facet, beside)) return impact;
+  return SweepEdges(sweep, facet, beside);
 }
 
 }  // namespace Engine::Sim

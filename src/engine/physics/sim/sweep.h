@@ -49,8 +49,19 @@ std::optional<Impact> SweepBox(const Sweep& sweep, const btVector3& halfSize);
 /// Passes through the back of the triangle.
 std::optional<Impact> SweepTriangle(const Sweep& sweep, const Triangle& triangle);
 std::optional<Impact> SweepTriangle(const Sweep& sweep, const Facet& facet);
-/// `SweepTriangle`'s impact when it lies on the face. Else `edgesLeft` tells whether the sweep may yet meet
-/// an edge, which `SweepTriangle` would then try.
-std::optional<Impact> SweepFace(const Sweep& sweep, const Facet& facet, bool& edgesLeft);
+/// What the face of a triangle leaves to its edges: where a sweep met its plane beside it, which bounds where
+/// the sweep can meet an edge.
+struct Beside {
+  bool edges = false;  ///< Whether an edge may be met at all.
+  bool plane = false;  ///< Whether the plane was met first; else the sphere starts across it.
+  double distance = 0;
+  double approach = 0;  ///< The sweep's speed toward the plane.
+  btVector3 sides{0, 0, 0};
+};
+
+/// `SweepTriangle` in two halves: the impact on the face, and else the one on an edge, which a sweep that has
+/// since been cut short may no longer reach.
+std::optional<Impact> SweepFace(const Sweep& sweep, const Facet& facet, Beside& beside);
+std::optional<Impact> SweepEdges(const Sweep& sweep, const Facet& facet, const Beside& beside);
 
 }  // namespace Engine::Sim

@@ -92,7 +92,7 @@ void TriangleMesh::Gather(const btVector3& min, const btVector3& max, const btVe
 }
 
 std::optional<Impact> TriangleMesh::Cast(Sweep sweep, std::span<const PatchTriangle> patch,
-                                         std::vector<size_t>& edgesLeft) {
+                                         std::vector<std::pair<size_t, Beside>>& edgesLeft) {
   // A hair wider than the sweep, for impacts that the seams between triangles let through.
   constexpr double kSlack = 1e-6;
   const btVector3 reach(sweep.radius + kSlack, sweep.radius + kSlack, sweep.radius + kSlack);
@@ -116,17 +116,17 @@ std::optional<Impact> TriangleMesh::Cast(Sweep sweep, std::span<const PatchTrian
       continue;
     }
     if (Touches(sweep.origin, sweep.radius, near.facet)) return std::nullopt;
-    bool edges = false;
-    if (const std::optional<Impact> impact = SweepFace(sweep, near.facet, edges)) {
+    Beside beside;
+    if (const std::optional<Impact> impact = SweepFace(sweep, near.facet, beside)) {
       first = impact;
       firstAt = i;
       sweep.length = impact->distance;
-    } else if (edges) {
-      edgesLeft.push_back(i);
+    } else if (beside.edges) {
+      edgesLeft.emplace_back(i, beside);
     }
   }
-  for (const size_t i : edgesLeft) {
-    const std::optional<Impact> impact = SweepTriangle(sweep, patch[i].facet);
+  for (const auto& [i, beside] : edgesLeft) {
+    const std::optional<Impact> impact = SweepEdges(sweep, patch[i].facet, beside);
     if (!impact || (first && impact->distance == first->distance && i < firstAt)) continue;
     first = impact;
     firstAt = i;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/sim/sweep.h"
@@ -35,7 +36,7 @@ class TriangleMesh {
   /// place thus search the tree once, and each then looks only at the triangles near it.
   /// `edgesLeft` is room to work in.
   static std::optional<Impact> Cast(Sweep sweep, std::span<const PatchTriangle> patch,
-                                    std::vector<size_t>& edgesLeft);
+                                    std::vector<std::pair<size_t, Beside>>& edgesLeft);
   /// The nearest point of the surface, when there is one within `reach`.
   std::optional<btVector3> Nearest(const btVector3& point, double reach, const btVector3& scale) const;
 
