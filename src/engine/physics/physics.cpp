@@ -118,6 +118,8 @@ std::optional<RayHit> Physics::SphereCast(const Ray& ray, float radius, float le
 std::vector<std::optional<RayHit>> Physics::SphereCasts(std::span<const SphereSweep> sweeps, LayerMask mask) {
   std::vector<Sim::Sweep> cast;
   std::vector<size_t> from;  // Where each cast sweep stands in `sweeps`.
+  cast.reserve(sweeps.size());
+  from.reserve(sweeps.size());
   for (size_t i = 0; i < sweeps.size(); ++i) {
     if (const std::optional<Sim::Sweep> sweep = ToSweep(sweeps[i])) {
       cast.push_back(*sweep);

@@ -24,6 +24,9 @@ bool BodyMovement::PerformRayCasts() {
 
   // All at once: the probes of one spider lie close together, and cost less together than apart.
   std::vector<SphereSweep> sweeps;
+  size_t count = 0;
+  for (const RayConfigurationFan& fan : rayConfigurationFans) count += fan.rays.size();
+  sweeps.reserve(count);
   for (const RayConfigurationFan& fan : rayConfigurationFans) {
     for (const Ray& ray : fan.rays) sweeps.push_back({ray, fan.sphereRadius, fan.rayLength});
   }
