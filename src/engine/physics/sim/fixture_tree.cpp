@@ -21,12 +21,8 @@ bool FixtureTree::Place(Fixture& fixture) {
 }
 
 btDbvtVolume FixtureTree::Bounds(const Sweep& sweep) {
-  btVector3 low = sweep.origin;
-  btVector3 high = sweep.origin;
-  low.setMin(sweep.At(sweep.length));
-  high.setMax(sweep.At(sweep.length));
-  const btVector3 reach(sweep.radius, sweep.radius, sweep.radius);
-  return btDbvtVolume::FromMM(low - reach, high + reach);
+  const auto [low, high] = sweep.Box();
+  return btDbvtVolume::FromMM(low, high);
 }
 
 void FixtureTree::CastEach(Fixture& fixture, std::vector<std::optional<FixtureImpact>>& first) {

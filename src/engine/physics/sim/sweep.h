@@ -3,6 +3,7 @@
 #include <LinearMath/btVector3.h>
 
 #include <optional>
+#include <utility>
 
 /// The simulation proper. It speaks Bullet's types and knows nothing of objects or components.
 namespace Engine::Sim {
@@ -15,6 +16,16 @@ struct Sweep {
   double length = 0;
 
   btVector3 At(double distance) const { return origin + direction * distance; }
+  /// The lowest and highest corners of the box that the sphere passes through, grown by `margin`.
+  std::pair<btVector3, btVector3> Box(double margin = 0) const {
+    btVector3 low = origin;
+    btVector3 high = origin;
+    low.setMin(At(length));
+    high.setMax(At(length));
+    const double reach = radius + margin;
+    const btVector3 grown(reach, reach, reach);
+    return {low - grown, high + grown};
+  }
 };
 
 /// Where a sweep first touches a surface.

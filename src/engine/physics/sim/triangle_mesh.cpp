@@ -1,5 +1,7 @@
 #include "engine/physics/sim/triangle_mesh.h"
 
+#include <LinearMath/btAabbUtil2.h>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -21,29 +23,6 @@ bool Touches(const btVector3& centre, double radius, const Facet& facet) {
   return NearestOnTriangle(centre, t).distance2(centre) < radius * radius;
 }
 
-/// Follows a sweep over triangles in the order of the tree: the nearest impact, and none at all once the
-/// sweep starts in touch with any of them. Of impacts at the same distance, the last one counts.
-class Follow {
- public:
-  explicit Follow(const Sweep& sweep) : sweep_(sweep) {}
-
-  void Meet(const Facet& facet) {
-    startsInside_ = startsInside_ || Touches(sweep_.origin, sweep_.radius, facet);
-    if (startsInside_) return;
-    if (const std::optional<Impact> impact = SweepTriangle(sweep_, facet)) {
-      first_ = impact;
-      sweep_.length = impact->distance;
-    }
-  }
-
-  std::optional<Impact> Result() const { return startsInside_ ? std::nullopt : first_; }
-
- private:
-  Sweep sweep_;
-  bool startsInside_ = false;
-  std::optional<Impact> first_;
-};
-
 }  // namespace
 
 TriangleMesh::TriangleMesh(std::vector<btVector3> vertices, std::vector<int> indices)
@@ -62,13 +41,22 @@ Triangle TriangleMesh::TriangleAt(int index, const btVector3& scale) const {
 }
 
 std::optional<Impact> TriangleMesh::Cast(Sweep sweep, const btVector3& scale) const {
-  Follow follow(sweep);
+  std::optional<Impact> first;
+  bool startsInside = false;
   const btVector3 from = sweep.origin / scale;
   const btVector3 to = sweep.At(sweep.length) / scale;
   const btVector3 extent = btVector3(sweep.radius, sweep.radius, sweep.radius) / scale.absolute();
-  Visitor visitor([&](int index) { follow.Meet(Facet(TriangleAt(index, scale))); });
+  Visitor visitor([&](int index) {
+    const Facet facet(TriangleAt(index, scale));
+    startsInside = startsInside || Touches(sweep.origin, sweep.radius, facet);
+    if (startsInside) return;
+    if (const std::optional<Impact> impact = SweepTriangle(sweep, facet)) {
+      first = impact;
+      sweep.length = impact->distance;
+    }
+  });
   shape_->getOptimizedBvh()->reportBoxCastOverlappingNodex(&visitor, from, to, -extent, extent);
-  return follow.Result();
+  return startsInside ? std::nullopt : first;
 }
 
 void TriangleMesh::Gather(const btVector3& min, const btVector3& max, const btVector3& scale,
@@ -95,13 +83,7 @@ std::optional<Impact> TriangleMesh::Cast(Sweep sweep, std::span<const PatchTrian
                                          std::vector<std::pair<size_t, Beside>>& edgesLeft) {
   // A hair wider than the sweep, for impacts that the seams between triangles let through.
   constexpr double kSlack = 1e-6;
-  const btVector3 reach(sweep.radius + kSlack, sweep.radius + kSlack, sweep.radius + kSlack);
-  btVector3 low = sweep.origin;
-  btVector3 high = sweep.origin;
-  low.setMin(sweep.At(sweep.length));
-  high.setMax(sweep.At(sweep.length));
-  low -= reach;
-  high += reach;
+  const auto [low, high] = sweep.Box(kSlack);
 
   // Faces first, in the tree's order; then the edges that may still be met, once the nearest face has cut the
   // sweep short, which spares most of them. Of impacts at the same distance the last in the tree's order
@@ -111,10 +93,7 @@ std::optional<Impact> TriangleMesh::Cast(Sweep sweep, std::span<const PatchTrian
   edgesLeft.clear();
   for (size_t i = 0; i < patch.size(); ++i) {
     const PatchTriangle& near = patch[i];
-    if (near.min.x() > high.x() || near.min.y() > high.y() || near.min.z() > high.z() ||
-        near.max.x() < low.x() || near.max.y() < low.y() || near.max.z() < low.z()) {
-      continue;
-    }
+    if (!TestAabbAgainstAabb2(near.min, near.max, low, high)) continue;
     if (Touches(sweep.origin, sweep.radius, near.facet)) return std::nullopt;
     Beside beside;
     if (const std::optional<Impact> impact = SweepFace(sweep, near.facet, beside)) {
