@@ -144,13 +144,15 @@ void Shadows::Draw(const View& camera, std::span<const View> viewers, Quat sun, 
   const Vec3 center = camera.position + camera.rotation * kForward * (kMovingWidth * 0.35f);
   Aim(moving_, camera, sun, center, kMovingWidth, quality.movingShadowSize);
   Begin(moving_, kEverywhere);
+  const Vec3 light = sun * kForward;
   for (const MeshInstance& instance : instances) {
     const Drawable::Motion motion = instance.source->motion_;
     const bool belongs =
         motion == Drawable::Motion::Moving || (still_.view && motion != Drawable::Motion::Baked);
+    if (!instance.castsShadow || !belongs) continue;
     const Bounds reach = instance.bounds.Grown(kSway);
-    const auto seen = [&](const View& view) { return view.MaySeeShadowOf(reach, sun * kForward); };
-    if (instance.castsShadow && belongs && std::ranges::any_of(viewers, seen)) pass_.Add(instance);
+    const auto seen = [&](const View& view) { return view.MaySeeShadowOf(reach, light); };
+    if (std::ranges::any_of(viewers, seen)) pass_.Add(instance);
   }
   pass_.Sort();
   pass_.DrawThrough(Shader::Queue::Opaque);

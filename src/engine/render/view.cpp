@@ -21,12 +21,19 @@ View::View(const Lens& lens, Vec3 position, Quat rotation, IVec2 size)
   for (int i = 0; i < 6; ++i) planes_[i] = i % 2 ? rows[3] - rows[i / 2] : rows[3] + rows[i / 2];
 }
 
+namespace {
+
+/// Whether the box of this centre and these extents lies wholly on the outer side of the plane.
+bool IsOutside(const Vec4& plane, const Vec4& center, const Vec3& extents) {
+  return !(glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), extents) >= 0);
+}
+
+}  // namespace
+
 bool View::Sees(const Bounds& bounds) const {
   const Vec4 center(bounds.Center(), 1);
   const Vec3 extents = bounds.Extents();
-  return std::ranges::all_of(planes_, [&](const Vec4& plane) {
-    return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), extents) >= 0;
-  });
+  return std::ranges::none_of(planes_, [&](const Vec4& plane) { return IsOutside(plane, center, extents); });
 }
 
 bool View::MaySeeShadowOf(const Bounds& bounds, Vec3 light) const {
@@ -35,8 +42,7 @@ bool View::MaySeeShadowOf(const Bounds& bounds, Vec3 light) const {
   // A box wholly outside one side of the picture stays outside it as it travels on, unless the light
   // carries it back in.
   return std::ranges::none_of(planes_, [&](const Vec4& plane) {
-    const bool outside = glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), extents) < 0;
-    return outside && glm::dot(Vec3(plane), light) <= 0;
+    return IsOutside(plane, center, extents) && glm::dot(Vec3(plane), light) <= 0;
   });
 }
 
