@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <random>
 #include <string>
 #include <string_view>
@@ -8,6 +7,7 @@
 
 #include "engine/app/application.h"
 #include "engine/base/paths.h"
+#include "engine/script/content.h"
 
 namespace {
 
@@ -15,21 +15,10 @@ constexpr const char* kUsage =
     "Usage: gossamer [SCENE]\n"
     "Plays Gossamer from its main menu, or from the scene of that name.\n";
 
-/// The scenes that can be started by name, one for each file of the content's scenes folder.
-std::vector<std::string> SceneNames() {
-  std::vector<std::string> names;
-  std::error_code failure;
-  for (const auto& entry : std::filesystem::directory_iterator(Engine::ContentFolder() / "scenes", failure)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".lua") names.push_back(entry.path().stem());
-  }
-  std::ranges::sort(names);
-  return names;
-}
-
 std::string Help() {
   std::string help = kUsage;
   try {
-    const std::vector<std::string> names = SceneNames();
+    const std::vector<std::string> names = Engine::SceneNames();
     if (names.empty()) return help;
     help += "Scenes:";
     for (const std::string& name : names) help += " " + name;

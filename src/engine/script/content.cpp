@@ -15,9 +15,11 @@ namespace {
 constexpr SandboxLimits kLimits{.bytes = 128 << 20, .instructions = 300'000'000};
 constexpr const char* kLanguageFile = "language.lua";
 
+std::filesystem::path ScenesFolder() { return ContentFolder() / "scenes"; }
+
 std::filesystem::path SceneFile(const std::string& name) {
   if (name.ends_with(".lua")) return name;
-  return LuaState::IsFileName(name) ? ContentFolder() / "scenes" / (name + ".lua") : std::filesystem::path();
+  return LuaState::IsFileName(name) ? ScenesFolder() / (name + ".lua") : std::filesystem::path();
 }
 
 /// The file and line of the nearest caller outside the language's own file.
@@ -82,6 +84,16 @@ Value FilesIn(Values arguments) {
 }
 
 }  // namespace
+
+std::vector<std::string> SceneNames() {
+  std::vector<std::string> names;
+  std::error_code failure;
+  for (const auto& entry : std::filesystem::directory_iterator(ScenesFolder(), failure)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".lua") names.push_back(entry.path().stem());
+  }
+  std::ranges::sort(names);
+  return names;
+}
 
 ENGINE_TYPE(Content);
 

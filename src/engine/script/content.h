@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/world.h"
 
@@ -9,6 +10,9 @@ namespace Engine {
 
 class LuaState;
 class NodeReader;
+
+/// The scenes that can be started by name, one for each file of the content's scenes folder, in order.
+std::vector<std::string> SceneNames();
 
 /// Loads scenes and assets from the Lua files of the content folder; `content/language.lua` defines
 /// their vocabulary. Bad content is thrown as an `Error` that names the file, the line and the object.
