@@ -320,21 +320,21 @@ TEST_F(Saves, ALinkStaysALinkAndAFileKeepsItsMode) {
 
 TEST_F(Saves, ALinkIsReadFromTheRealFolderItStandsIn) {
   namespace fs = std::filesystem;
-  // saves -> x/y/saves, and in it save.json -> ../shared.json, which is x/y/shared.json.
+  // saves -> x/y/saves, and in it save.json -> ../common.json, which is x/y/common.json.
   const fs::path real = folder.Path() / "x/y";
   fs::create_directories(real / "saves");
   fs::create_symlink("x/y/saves", folder.Path() / "saves");
-  fs::create_symlink("../shared.json", real / "saves/save.json");
+  fs::create_symlink("../common.json", real / "saves/save.json");
   const fs::path linked = folder.Path() / "saves/save.json";
-  std::ofstream(real / "shared.json") << "{\"Hat\": 3}\n";
+  std::ofstream(real / "common.json") << "{\"Hat\": 3}\n";
   KeyValueFile(linked).Set("Hat", 4.0);
-  EXPECT_EQ(KeyValueFile::Parse(ReadFile(real / "shared.json")).items, (KeyValueFile::Items{{"Hat", 4.0}}));
+  EXPECT_EQ(KeyValueFile::Parse(ReadFile(real / "common.json")).items, (KeyValueFile::Items{{"Hat", 4.0}}));
 
   const std::string damage = "{\"Hat\": 5,\n\"Vol";
-  std::ofstream(real / "shared.json") << damage;
+  std::ofstream(real / "common.json") << damage;
   EXPECT_EQ(*KeyValueFile(linked).Find("Hat"), KeyValueFile::Item(5));
-  EXPECT_EQ(ReadFile(real / "shared.json.damaged-1"), damage);
-  EXPECT_EQ(KeyValueFile::Parse(ReadFile(real / "shared.json")).items, (KeyValueFile::Items{{"Hat", 5}}));
+  EXPECT_EQ(ReadFile(real / "common.json.damaged-1"), damage);
+  EXPECT_EQ(KeyValueFile::Parse(ReadFile(real / "common.json")).items, (KeyValueFile::Items{{"Hat", 5}}));
   EXPECT_TRUE(fs::is_symlink(real / "saves/save.json"));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 2);  // nothing beside x and saves
 }
