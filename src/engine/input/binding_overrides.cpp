@@ -1,8 +1,12 @@
 #include "engine/input/binding_overrides.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 #include "engine/input/input.h"
+#include "engine/platform/controls.h"
 #include "engine/storage/salvage.h"
 
 namespace Engine {
@@ -45,11 +49,66 @@ std::vector<json> SalvageEntries(std::string_view text) {
 std::vector<json> EntriesOf(std::string_view text, bool& whole) {
   whole = true;
   if (text.empty()) return {};
-  const json saved = json::parse(text, nullptr, false);
+  const json saved = NestsTooDeep(text) ? json() : json::parse(text, nullptr, false);
   if (saved.contains("bindings") && saved["bindings"].is_array())
     return saved["bindings"].get<std::vector<json>>();
   whole = false;
   return SalvageEntries(text);
+}
+
+json Entry(const BindingKey& binding, const std::string& path) {
+  return {{"action", binding.first}, {"id", binding.second}, {"path", path}};
+}
+
+/// As the game writes it: "<Keyboard>/k" for "<Keyboard>/K". A path that names no control stays as it is.
+std::string Normalized(const std::string& path) {
+  const std::optional<Control> control = path.empty() ? std::nullopt : Control::Parse(path);
+  return control ? control->Path() : path;
+}
+
+/// "Map" of "Map/Action".
+std::string MapOf(const BindingKey& binding) { return binding.first.substr(0, binding.first.find('/')); }
+
+/// Unbinds every binding, but those changed, whose control one of the changes gave to a binding of its map.
+void TakeControls(std::vector<json>& entries, const OverrideChanges& changes, const Defaults& defaults) {
+  std::set<std::pair<std::string, std::string>> taken;  // by map and control
+  for (const auto& [binding, path] : changes) {
+    const auto fallback = defaults.find(binding);
+    const std::string control = path                         ? Normalized(*path)
+                                : fallback == defaults.end() ? ""
+                                                             : Normalized(fallback->second);
+    if (!control.empty()) taken.emplace(MapOf(binding), control);
+  }
+  const auto isTaken = [&](const BindingKey& binding, const std::string& path) {
+    return !changes.contains(binding) && taken.contains({MapOf(binding), Normalized(path)});
+  };
+  std::set<BindingKey> inFile;
+  for (json& entry : entries) {
+    const BindingKey binding{*TextOf(entry, "action"), *TextOf(entry, "id")};
+    inFile.insert(binding);
+    if (isTaken(binding, *TextOf(entry, "path"))) entry["path"] = "";
+  }
+  for (const auto& [binding, path] : defaults) {
+    if (!inFile.contains(binding) && isTaken(binding, path)) entries.push_back(Entry(binding, ""));
+  }
+}
+
+/// The saved text anew with these entries, beside the members that it holds besides its bindings, in their
+/// order and each as it was written. Bindings that don't read stood last, as far as anyone can tell.
+std::string Written(const std::vector<json>& entries, std::string_view saved) {
+  std::vector<std::string> members;
+  std::optional<size_t> bindingsAt;
+  ReadMembers(saved, [&](std::string key, std::string_view value) {
+    if (key != "bindings") {
+      members.push_back(json(key).dump(-1, ' ', false, json::error_handler_t::replace) + ":" +
+                        std::string(value));
+    } else if (!bindingsAt) {
+      bindingsAt = members.size();
+    }
+  });
+  members.insert(members.begin() + static_cast<std::ptrdiff_t>(bindingsAt.value_or(members.size())),
+                 "\"bindings\":" + json(entries).dump(-1, ' ', false, json::error_handler_t::replace));
+  return fmt::format("{{{}}}", fmt::join(members, ","));
 }
 
 }  // namespace
@@ -69,34 +128,36 @@ bool ReadOverrides(Input& input, const std::string& text) {
   for (InputAction* action : input.Actions()) action->RemoveOverrides();
   bool whole = true;
   for (const json& entry : EntriesOf(text, whole)) whole = ReadOverride(input, entry) && whole;
+  for (InputAction* action : input.Actions()) {
+    for (InputBinding& binding : action->bindings) binding.overrideChanged = false;
+  }
   return whole;
 }
 
-Overrides OverridesOf(const Input& input) {
-  Overrides overrides;
+Defaults DefaultsOf(const Input& input) {
+  Defaults defaults;
   for (const InputAction* action : input.Actions()) {
-    for (const InputBinding& binding : action->bindings) {
-      if (binding.override) overrides[{action->Path(), binding.id}] = binding.EffectivePath();
-    }
+    for (const InputBinding& binding : action->bindings)
+      defaults[{action->Path(), binding.id}] = binding.control.Path();
   }
-  return overrides;
+  return defaults;
 }
 
-OverrideChanges ChangesBetween(const Overrides& before, const Overrides& after) {
+OverrideChanges TakeChanges(Input& input) {
   OverrideChanges changes;
-  for (const auto& [binding, path] : after) {
-    const auto old = before.find(binding);
-    if (old == before.end() || old->second != path) changes[binding] = path;
-  }
-  for (const auto& [binding, path] : before) {
-    if (!after.contains(binding)) changes[binding] = std::nullopt;
+  for (InputAction* action : input.Actions()) {
+    for (InputBinding& binding : action->bindings) {
+      if (!std::exchange(binding.overrideChanged, false)) continue;
+      changes[{action->Path(), binding.id}] =
+          binding.override ? std::optional(binding.EffectivePath()) : std::nullopt;
+    }
   }
   return changes;
 }
 
-std::string MergeOverrides(std::string_view text, const OverrideChanges& changes) {
+std::string MergeOverrides(std::string_view text, const OverrideChanges& changes, const Defaults& defaults) {
   bool whole = true;
-  json entries = json::array();
+  std::vector<json> entries;
   OverrideChanges left = changes;
   for (const json& entry : EntriesOf(text, whole)) {
     const std::string* action = TextOf(entry, "action");
@@ -106,13 +167,14 @@ std::string MergeOverrides(std::string_view text, const OverrideChanges& changes
     if (change == changes.end()) {
       entries.push_back(entry);
     } else if (left.erase(change->first) && change->second) {
-      entries.push_back({{"action", *action}, {"id", *id}, {"path", *change->second}});
+      entries.push_back(Entry(change->first, *change->second));
     }
   }
   for (const auto& [binding, path] : left) {
-    if (path) entries.push_back({{"action", binding.first}, {"id", binding.second}, {"path", *path}});
+    if (path) entries.push_back(Entry(binding, *path));
   }
-  return json{{"bindings", entries}}.dump(-1, ' ', false, json::error_handler_t::replace);
+  TakeControls(entries, changes, defaults);
+  return Written(entries, text);
 }
 
 }  // namespace Engine

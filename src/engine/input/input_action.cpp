@@ -70,11 +70,15 @@ bool InputAction::ApplyOverride(size_t bindingIndex, std::string_view path) {
   const bool fits = control->kind == binding.control.kind && SchemeOf(control->device) == binding.GetScheme();
   if (!path.empty() && !fits) return false;
   binding.override = control;
+  binding.overrideChanged = true;
   return true;
 }
 
 void InputAction::RemoveOverrides() {
-  for (InputBinding& binding : bindings) binding.override.reset();
+  for (InputBinding& binding : bindings) {
+    binding.override.reset();
+    binding.overrideChanged = true;
+  }
 }
 
 void InputAction::Update(Vec2 value, Device device, bool quietly) {

@@ -37,6 +37,7 @@ struct InputBinding {
   Vec2 scale{1};
   std::string id;                   ///< Names it in saved overrides.
   std::optional<Control> override;  ///< One without a name unbinds it.
+  bool overrideChanged = false;     ///< By the player, since the overrides were last saved or read.
 };
 
 /// What an action tells its listeners.
@@ -75,7 +76,7 @@ class InputAction : public Asset {
   Vec2 ReadVector() const { return value_; }
 
   /// An empty path unbinds it. False, and no change, when the path names no control that could take its
-  /// place.
+  /// place. Even the control that the binding has already counts as the player's change.
   bool ApplyOverride(size_t bindingIndex, std::string_view path);
   void RemoveOverrides();
 

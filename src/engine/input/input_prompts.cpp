@@ -1,5 +1,8 @@
 #include "engine/input/input_prompts.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/base/log.h"
 #include "engine/input/binding_overrides.h"
 #include "engine/input/input.h"
@@ -36,6 +39,24 @@ void KeepAside(Preferences& preferences, const std::string& damaged) {
   }
 }
 
+/// True when the key holds a text or nothing. A text comes back whatever stands in for it.
+bool HoldsText(const Preferences& preferences) {
+  return !preferences.Has(kPreferenceKey) || preferences.Load<std::string>(kPreferenceKey, "a") ==
+                                                 preferences.Load<std::string>(kPreferenceKey, "b");
+}
+
+/// The JSON text of a number or a truth value under the key, or none for a list, an object or null, which
+/// the store gives no way to copy.
+std::optional<std::string> ScalarText(const Preferences& preferences) {
+  const bool truth = preferences.Load(kPreferenceKey, false);
+  if (truth == preferences.Load(kPreferenceKey, true)) return truth ? "true" : "false";
+  const auto number = preferences.Load(kPreferenceKey, std::numeric_limits<double>::quiet_NaN());
+  if (std::isnan(number)) return std::nullopt;
+  const auto whole = preferences.Load<std::int64_t>(kPreferenceKey, 0);
+  return whole == preferences.Load<std::int64_t>(kPreferenceKey, 1) ? fmt::to_string(whole)
+                                                                    : fmt::to_string(number);
+}
+
 std::string TagOf(const InputBinding& binding) {
   const auto tag = [](const std::string& path) { return "<sprite name=\"" + path + "\">"; };
   return (binding.modifier ? tag(binding.modifier->Path()) : "") + tag(binding.EffectivePath());
@@ -55,28 +76,39 @@ InputPrompts::InputPrompts() {
 
 void InputPrompts::InitializePlayerInput() {
   Preferences& preferences = World::Current().Get<Preferences>();
-  const std::string saved = preferences.Load<std::string>(kPreferenceKey, "");
-  const bool whole = ReadOverrides(Input::Get(), saved);
-  saved_ = OverridesOf(Input::Get());
-  if (!whole) {
+  leftAlone_ = !HoldsText(preferences) && !ScalarText(preferences);
+  if (leftAlone_) {
+    if (!std::exchange(toldLeftAlone_, true)) {
+      LogWarning(
+          "The saved key bindings in preferences.json are not a text and can't be kept aside; they are left "
+          "as "
+          "they are, and rebinds last only until the game ends.");
+    }
+  } else if (!HoldsText(preferences)) {
+    KeepAside(preferences, *ScalarText(preferences));
+    ReadOverrides(Input::Get(), "");
+    Save({});  // which replaces them with a text of no bindings
+  } else if (const std::string saved = preferences.Load<std::string>(kPreferenceKey, "");
+             !ReadOverrides(Input::Get(), saved)) {
     KeepAside(preferences, saved);
     Save({});  // which writes what is whole of it again
   }
   AnnounceBindings();
 }
 
-// Only the bindings that changed since the last save go onto those in the file, so that another game's
-// rebinds since then last.
+// Only the bindings that the player changed since the last save go onto those in the file, so that another
+// game's rebinds since then last; and each of them goes, so that the player's latest word is this one.
 void InputPrompts::SaveOverrides() {
-  Overrides now = OverridesOf(Input::Get());
-  const OverrideChanges changes = ChangesBetween(saved_, now);
-  saved_ = std::move(now);
+  if (leftAlone_) return;
+  const OverrideChanges changes = TakeChanges(Input::Get());
   if (!changes.empty()) Save(changes);
 }
 
 void InputPrompts::Save(const OverrideChanges& changes) {
   World::Current().Get<Preferences>().SaveMerged(
-      kPreferenceKey, [changes](const std::string& stored) { return MergeOverrides(stored, changes); });
+      kPreferenceKey, [changes, defaults = DefaultsOf(Input::Get())](const std::string& stored) {
+        return MergeOverrides(stored, changes, defaults);
+      });
 }
 
 void InputPrompts::AnnounceBindings() { bindingsChanged.Raise(); }

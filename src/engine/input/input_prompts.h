@@ -16,9 +16,11 @@ class InputPrompts : public Service {
   static InputPrompts& Get();
   InputPrompts();
 
-  /// Takes up the player's input: loads the saved overrides.
+  /// Takes up the player's input: loads the saved overrides. Saved bindings that are damaged or of another
+  /// type are kept aside, unless they are a list or an object: those are left as they are, and then nothing
+  /// is saved.
   void InitializePlayerInput();
-  /// Saves the bindings that changed since the last save.
+  /// Saves the bindings that the player changed since the last save.
   void SaveOverrides();
   /// Call after changing overrides, so that every prompt follows.
   void AnnounceBindings();
@@ -40,7 +42,8 @@ class InputPrompts : public Service {
  private:
   void Save(const OverrideChanges& changes);
 
-  Overrides saved_;  ///< As this game last loaded or saved them.
+  bool leftAlone_ = false;  ///< The saved bindings are of a type that can't be kept aside.
+  bool toldLeftAlone_ = false;
 };
 
 }  // namespace Engine
