@@ -15,8 +15,15 @@ namespace {
 
 using namespace Engine;
 
+/// Lists nested deeper than the game reads, within a member's value or a string.
+std::string Nested(const std::string& before, const std::string& after) {
+  return before + std::string(2000, '[') + std::string(2000, ']') + after;
+}
+
 Target SaveFile() {
-  return {{"{\n  \"Hat\": 3,\n  \"Sprint\": true,\n  \"Name\": \"\\u00e4\",\n  \"Volume\": 0.5e-1\n}\n"},
+  return {{"{\n  \"Hat\": 3,\n  \"Sprint\": true,\n  \"Name\": \"\\u00e4\",\n  \"Volume\": 0.5e-1\n}\n",
+           Nested("{\n  \"Deep\": ", ",\n  \"Hat\": 3\n}\n"),
+           Nested("{\"Button-Rebinds\": \"{\\\"bindings\\\":", "}\"}")},
           [](const std::string& bytes) { KeyValueFile::Parse(bytes); }};
 }
 
@@ -25,9 +32,15 @@ Target BindingOverrides() {
   InputActionReference("Player/Jump")->ApplyOverride(0, "<Keyboard>/j");
   InputActionReference("Player/Move")->ApplyOverride(1, "");
   InputActionReference("Player/ShootWeb")->ApplyOverride(0, "<Gamepad>/lefttrigger");
-  return {{WriteOverrides(Input::Get())}, [play](const std::string& bytes) {
+  const std::string written = WriteOverrides(Input::Get());
+  const OverrideChanges changes{{{"Player/Jump", "Player/Jump <Keyboard>/space"}, "<Keyboard>/e"},
+                                {{"Player/Sprint", "Player/Sprint <Keyboard>/left shift"}, std::nullopt}};
+  return {{written, Nested(R"({"version": 3, "bindings": [)", "]}"),
+           Nested(written.substr(0, written.size() - 2) + ",", "]}")},
+          [play, changes, defaults = DefaultsOf(Input::Get())](const std::string& bytes) {
             ReadOverrides(Input::Get(), bytes);
             WriteOverrides(Input::Get());
+            MergeOverrides(bytes, changes, defaults);
             play->RunFrame();
           }};
 }
