@@ -39,15 +39,13 @@ void KeepAside(Preferences& preferences, const std::string& damaged) {
   }
 }
 
-/// True when the key holds a text or nothing. A text comes back whatever stands in for it.
-bool HoldsText(const Preferences& preferences) {
-  return !preferences.Has(kPreferenceKey) || preferences.Load<std::string>(kPreferenceKey, "a") ==
-                                                 preferences.Load<std::string>(kPreferenceKey, "b");
-}
-
-/// The JSON text of a number or a truth value under the key, or none for a list, an object or null, which
-/// the store gives no way to copy.
-std::optional<std::string> ScalarText(const Preferences& preferences) {
+/// The saved bindings; of a number or a truth value in their place, its JSON, which reads as damaged. None
+/// for a list, an object or null, which the store gives no way to copy.
+std::optional<std::string> SavedText(const Preferences& preferences) {
+  // A text comes back whatever stands in for it.
+  const std::string text = preferences.Load<std::string>(kPreferenceKey, "");
+  if (!preferences.Has(kPreferenceKey) || text == preferences.Load<std::string>(kPreferenceKey, "-"))
+    return text;
   const bool truth = preferences.Load(kPreferenceKey, false);
   if (truth == preferences.Load(kPreferenceKey, true)) return truth ? "true" : "false";
   const auto number = preferences.Load(kPreferenceKey, std::numeric_limits<double>::quiet_NaN());
@@ -76,21 +74,14 @@ InputPrompts::InputPrompts() {
 
 void InputPrompts::InitializePlayerInput() {
   Preferences& preferences = World::Current().Get<Preferences>();
-  leftAlone_ = !HoldsText(preferences) && !ScalarText(preferences);
-  if (leftAlone_) {
-    if (!std::exchange(toldLeftAlone_, true)) {
-      LogWarning(
-          "The saved key bindings in preferences.json are not a text and can't be kept aside; they are left "
-          "as "
-          "they are, and rebinds last only until the game ends.");
-    }
-  } else if (!HoldsText(preferences)) {
-    KeepAside(preferences, *ScalarText(preferences));
-    ReadOverrides(Input::Get(), "");
-    Save({});  // which replaces them with a text of no bindings
-  } else if (const std::string saved = preferences.Load<std::string>(kPreferenceKey, "");
-             !ReadOverrides(Input::Get(), saved)) {
-    KeepAside(preferences, saved);
+  const std::optional<std::string> saved = SavedText(preferences);
+  leftAlone_ = !saved;
+  if (leftAlone_ && !std::exchange(toldLeftAlone_, true)) {
+    LogWarning(
+        "The saved key bindings in preferences.json are not a text and can't be kept aside; they are left as "
+        "they are, and rebinds last only until the game ends.");
+  } else if (saved && !ReadOverrides(Input::Get(), *saved)) {
+    KeepAside(preferences, *saved);
     Save({});  // which writes what is whole of it again
   }
   AnnounceBindings();

@@ -17,8 +17,8 @@ class InputPrompts : public Service {
   InputPrompts();
 
   /// Takes up the player's input: loads the saved overrides. Saved bindings that are damaged or of another
-  /// type are kept aside, unless they are a list or an object: those are left as they are, and then nothing
-  /// is saved.
+  /// type are kept aside, unless they are a list, an object or null: those are left as they are, and then
+  /// nothing is saved.
   void InitializePlayerInput();
   /// Saves the bindings that the player changed since the last save.
   void SaveOverrides();

@@ -93,11 +93,11 @@ TEST_F(SavedBindings, EachGameCarriesOnlyItsOwnRebindsAndResets) {
 }
 
 // B's rebind comes between A's start and A's own change of the same binding, or of another that takes B's
-// key; A's change is the later one and lasts, as it would in one game.
+// key; A's change is the later one and lasts, as it would in one game, also where A held that binding so.
 TEST_F(SavedBindings, TheLaterChangeOfTwoGamesLasts) {
   const struct {
     const char* what;
-    std::function<void(Input&)> before;  ///< A's own changes, saved before B's
+    std::function<void(Input&)> before;  ///< changes of A's last run, which A holds
     const char* theirs;
     std::function<void(Input&)> mine;
     std::map<std::string, std::string> then;  ///< every action's first binding at the next start
@@ -138,8 +138,8 @@ TEST_F(SavedBindings, TheLaterChangeOfTwoGamesLasts) {
   for (const auto& step : cases) {
     SCOPED_TRACE(step.what);
     std::filesystem::remove(folder.Path() / "preferences.json");
+    if (step.before) Play(step.before);
     Play([&](Input& input) {
-      if (step.before) step.before(input);
       Theirs(step.theirs);
       step.mine(input);
     });
