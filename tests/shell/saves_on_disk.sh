@@ -10,7 +10,7 @@ told() {
 start "$scene"
 find("SettingsController").SettingsController:SetMasterVolume(0.5)
 local function message() return find("Notification/Popup/Words/Message").Text.text end
-wait_until(function() return find("Notification/Popup").active end, 3)
+wait_for_thread(function() return find("Notification/Popup").active end, 10, "the notice")
 assert(message() == "$text", message())
 screenshot("$work/told.png")
 wait_until(function() return not find("Notification/Popup").active end, 8)

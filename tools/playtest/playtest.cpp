@@ -2,6 +2,9 @@
 
 #include <malloc.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/script/content.h"
@@ -78,6 +81,20 @@ bool Playtest::WaitUntil(const Function& condition, double seconds) {
   }
 }
 
+bool Playtest::WaitForThread(const Function& condition, double seconds) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  const std::chrono::duration<double> limit(seconds);
+  const std::chrono::duration<double> frame(1.0 / framesPerSecond_);
+  for (long frames = 1;; ++frames) {
+    const Value answer = condition({});
+    if (answer.If<bool>() ? *answer.If<bool>() : !answer.IsNil()) return true;
+    if (Clock::now() - start >= limit) return false;
+    std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(frame * frames));
+    RunFrame();
+  }
+}
+
 void Playtest::DefineClockCalls() {
   Define("wait", 1,
          [this](Values a) { return Wait(FromValue<std::optional<double>>(a[0]).value_or(0)), Value(); });
@@ -85,6 +102,12 @@ void Playtest::DefineClockCalls() {
     const auto seconds = FromValue<double>(a[1]);
     if (WaitUntil(FromValue<Function>(a[0]), seconds)) return Value();
     throw Error("waited {} s in vain for {}", seconds,
+                FromValue<std::optional<std::string>>(a[2]).value_or("the condition"));
+  });
+  Define("wait_for_thread", 3, [this](Values a) {
+    const auto seconds = FromValue<double>(a[1]);
+    if (WaitForThread(FromValue<Function>(a[0]), seconds)) return Value();
+    throw Error("waited {} s of the wall clock in vain for {}", seconds,
                 FromValue<std::optional<std::string>>(a[2]).value_or("the condition"));
   });
   Define("now", 0, [](Values) { return Value(Time::UnscaledNow()); });

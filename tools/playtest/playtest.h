@@ -38,6 +38,9 @@ class Playtest {
   void DefineInputCalls();
   void Wait(double seconds);
   bool WaitUntil(const Function& condition, double seconds);
+  /// Runs frames at the wall clock's pace until the condition holds, for `seconds` of the wall clock at most:
+  /// for work on another thread, which a fixed clock outruns.
+  bool WaitForThread(const Function& condition, double seconds);
   void FailOnLoggedErrors() const;
 
   TemporaryFolder freshSaves_;

@@ -1,10 +1,17 @@
 #include "engine/base/paths.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 
 namespace Engine {
 namespace fs = std::filesystem;
@@ -20,11 +27,33 @@ const fs::path& ContentFolder() {
   return content;
 }
 
+namespace {
+
+/// `$HOME`, or where it names no folder, the home that the password database gives this user; or none.
+fs::path HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home && fs::path(home).is_absolute()) return home;
+  std::vector<char> buffer(std::max(sysconf(_SC_GETPW_R_SIZE_MAX), 1L << 14));
+  passwd entry{};
+  passwd* found = nullptr;
+  while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE) {
+    buffer.resize(buffer.size() * 2);
+  }
+  if (found && found->pw_dir && fs::path(found->pw_dir).is_absolute()) return found->pw_dir;
+  return {};
+}
+
+}  // namespace
+
 fs::path UserDataFolder() {
   const char* data = std::getenv("XDG_DATA_HOME");
   if (data && fs::path(data).is_absolute()) return fs::path(data) / "gossamer";
-  const char* home = std::getenv("HOME");
-  return fs::path(home ? home : ".") / ".local/share/gossamer";
+  const fs::path home = HomeFolder();
+  if (home.empty()) {
+    LogWarning("There is no home folder, so settings and choices last only until the game ends.");
+    return {};
+  }
+  return home / ".local/share/gossamer";
 }
 
 std::string_view ApplicationVersion() { return GOSSAMER_VERSION; }

@@ -8,7 +8,8 @@ namespace Engine {
 
 /// The nearest `content` folder at or above the running program, whatever the working directory.
 const std::filesystem::path& ContentFolder();
-/// Where this user's saves live: `$XDG_DATA_HOME/gossamer`, or `~/.local/share/gossamer`.
+/// Where this user's saves live: `$XDG_DATA_HOME/gossamer`, or `~/.local/share/gossamer` with the home from
+/// `$HOME` or else the password database. Empty, with a warning, where the user has no home at all.
 std::filesystem::path UserDataFolder();
 std::string_view ApplicationVersion();
 

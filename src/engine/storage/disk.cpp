@@ -29,18 +29,29 @@ struct Descriptor {
   int value;
 };
 
-/// Writes the bytes, if any, and waits until they are on the disk. `mode` is given to a file that exists.
+/// Writes the bytes, if any, and waits until they are on the disk. `mode` is given to a file that exists. A
+/// file that it makes itself (`O_EXCL`) is removed again when that fails.
 void SyncToDisk(const fs::path& path, int flags, std::string_view bytes, std::optional<mode_t> mode = {}) {
   const Descriptor file(open(path.c_str(), flags | O_CLOEXEC, 0644));
   if (file.value < 0) ThrowErrno();
-  if (mode && fchmod(file.value, *mode) != 0) ThrowErrno();
+  const auto fail = [&] {
+    const int failure = errno;
+    if (flags & O_EXCL) unlink(path.c_str());
+    throw std::system_error(failure, std::generic_category());
+  };
+  if (mode && fchmod(file.value, *mode) != 0) fail();
   while (!bytes.empty()) {
     const ssize_t written = write(file.value, bytes.data(), bytes.size());
-    if (written < 0 && errno != EINTR) ThrowErrno();
+    if (written < 0 && errno != EINTR) fail();
     if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
   }
-  if (fsync(file.value) != 0) ThrowErrno();
+  if (fsync(file.value) != 0) fail();
 }
+
+/// Thrown once a file is in place, when its folder can't be synced.
+struct FolderNotSynced : std::system_error {
+  using std::system_error::system_error;
+};
 
 std::string DraftPrefix(const fs::path& path) { return path.filename().string() + "."; }
 
@@ -103,7 +114,11 @@ void WriteOver(const fs::path& file, std::string_view text) {
     unlink(draft.c_str());
     throw;
   }
-  SyncToDisk(file.parent_path(), O_RDONLY | O_DIRECTORY, {});
+  try {
+    SyncToDisk(file.parent_path(), O_RDONLY | O_DIRECTORY, {});
+  } catch (const std::system_error& failure) {
+    throw FolderNotSynced(failure.code());
+  }
 }
 
 }  // namespace
@@ -118,8 +133,9 @@ FileContents ReadStoredFile(const fs::path& path) {
     return {.kind = FileContents::Kind::Unreadable, .reason = std::strerror(errno)};
   if (!S_ISREG(status.st_mode))
     return {.kind = FileContents::Kind::NotAFile, .reason = "it is not a plain file"};
+  constexpr const char* kTooLarge = "it is larger than 64 MiB";
   if (static_cast<uintmax_t>(status.st_size) > kMaxStoredFileSize) {
-    return {.kind = FileContents::Kind::NotAFile, .reason = "it is far too large"};
+    return {.kind = FileContents::Kind::Unreadable, .reason = kTooLarge};
   }
   FileContents contents{.kind = FileContents::Kind::Text};
   char buffer[1 << 16];
@@ -130,7 +146,7 @@ FileContents ReadStoredFile(const fs::path& path) {
     if (count == 0) return contents;
     // A file that grows while it is read is capped all the same.
     if (contents.text.size() + static_cast<size_t>(count) > kMaxStoredFileSize) {
-      return {.kind = FileContents::Kind::NotAFile, .reason = "it is far too large"};
+      return {.kind = FileContents::Kind::Unreadable, .reason = kTooLarge};
     }
     contents.text.append(buffer, static_cast<size_t>(count));
   }
@@ -149,7 +165,7 @@ fs::path FollowLinks(const fs::path& path) {
   return file == path ? file : RealFolder(file) / file.filename();
 }
 
-fs::path SetAside(const fs::path& path, std::string_view mended) {
+SetAsideFile SetAside(const fs::path& path, std::string_view mended) {
   struct stat status {};
   if (lstat(path.c_str(), &status) != 0) ThrowErrno();
   fs::path aside = LinkAside(path);
@@ -158,12 +174,15 @@ fs::path SetAside(const fs::path& path, std::string_view mended) {
   if (moved) aside = MoveAside(path);
   try {
     WriteOver(path, mended);
+  } catch (const FolderNotSynced& failure) {
+    // The mended file is in place, so the old one keeps its second name.
+    return {.aside = aside, .unsynced = failure.code()};
   } catch (const std::system_error&) {
     // As it was, but for something that was no file at all.
     if (!moved) unlink(aside.c_str());
     throw;
   }
-  return aside;
+  return {.aside = aside};
 }
 
 void ReplaceFile(const fs::path& path, std::string_view text) {
@@ -200,8 +219,8 @@ FolderLock::FolderLock(const fs::path& folder, std::chrono::milliseconds patienc
     const int failure = errno;
     if (failure == EINTR) continue;
     if (failure != EWOULDBLOCK) {
-      close(folder_);
-      throw std::system_error(failure, std::generic_category());
+      failure_ = std::error_code(failure, std::generic_category());
+      return;
     }
     if (std::chrono::steady_clock::now() >= deadline) return;
     std::this_thread::sleep_for(kStep);

@@ -3,9 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/base/log.h"
 #include "engine/storage/disk.h"
+#include "engine/storage/json_text.h"
 #include "engine/storage/salvage.h"
 
 namespace Engine {
@@ -27,27 +29,38 @@ constexpr std::chrono::milliseconds kPatienceAtEnd(1500);
 
 using Clock = std::chrono::steady_clock;
 
+std::string TextOf(const KeyValueFile::Item& item);
+
+/// A number that is written back in the same text is kept as its value, and any other as that text; so a
+/// number that the game doesn't write never changes, and one that it reads still loads (see `NumberOf`).
+KeyValueFile::Item NumberItem(std::string_view text) {
+  const char* end = text.data() + text.size();
+  std::int64_t whole = 0;
+  double number = 0;
+  if (const auto read = std::from_chars(text.data(), end, whole); read.ec == std::errc() && read.ptr == end) {
+    if (TextOf(whole) == text) return whole;
+  } else if (const auto read = std::from_chars(text.data(), end, number);
+             read.ec == std::errc() && read.ptr == end && TextOf(number) == text) {
+    return number;
+  }
+  return KeyValueFile::Verbatim{std::string(text)};
+}
+
 /// What the text of one JSON value holds, as a store keeps it.
 KeyValueFile::Item ItemOf(std::string_view text) {
-  const KeyValueFile::Verbatim verbatim{std::string(text)};
-  if (text.front() == '{' || text.front() == '[' || text.front() == 'n') return verbatim;
+  if (JsonNumberEnd(text, 0) == text.size()) return NumberItem(text);
+  if (text.front() == '{' || text.front() == '[' || text.front() == 'n')
+    return KeyValueFile::Verbatim{std::string(text)};
   const Json value = Json::parse(text.begin(), text.end());
   if (value.is_boolean()) return value.get<bool>();
-  if (value.is_string()) return value.get<std::string>();
-  if (value.is_number_unsigned()) {
-    return value.get<uint64_t>() <= INT64_MAX ? KeyValueFile::Item(value.get<int64_t>()) : verbatim;
-  }
-  if (value.is_number_integer()) return value.get<int64_t>();
-  // An integer beyond what a double holds exactly stays as it was written.
-  return text.find_first_of(".eE") != std::string_view::npos ? KeyValueFile::Item(value.get<double>())
-                                                             : verbatim;
+  return value.get<std::string>();
 }
 
 /// True when the text is a JSON object, all of it sound.
 bool IsWholeObject(std::string_view text) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   const size_t start = text.find_first_not_of(" \t\r\n");
-  return start != std::string_view::npos && text[start] == '{' && Json::accept(text.begin(), text.end());
+  return start != std::string_view::npos && text[start] == '{' && IsJsonValue(text);
 }
 
 std::string TextOf(const KeyValueFile::Item& item) {
@@ -80,7 +93,11 @@ KeyValueFile::KeyValueFile(fs::path path) : path_(std::move(path)) {
   Stored stored;
   try {
     const FolderLock lock(path_.parent_path(), kPatienceAtStart);
-    if (lock.Held()) {
+    if (lock.Failure()) {
+      // Without a lock no draft can be known to be a dead game's.
+      TellUnlocked(lock.Failure());
+      stored = ReadFromDisk();
+    } else if (lock.Held()) {
       // Under the lock no other game is writing, so every draft that is left belongs to a game that died.
       // Beside a link too, where a game that didn't follow links wrote its drafts.
       RemoveDrafts(path_);
@@ -94,13 +111,14 @@ KeyValueFile::KeyValueFile(fs::path path) : path_(std::move(path)) {
     stored.problem = failure.code().message();
   }
   if (!stored.items && stored.salvaged) {
+    // A disk that is full may have room later, so each write tries to mend it again.
     LogWarning(
-        "{} can't be mended ({}); it is left as it is, every value in it that still reads is used, and "
-        "changes will not be saved until the game ends.",
+        "{} can't be mended ({}); it is left as it is for now, and every value in it that still reads is "
+        "used. Each change tries again, and the end names the changes that weren't saved.",
         path_.string(), stored.problem);
     troubles_ |= kUnwritable;
+    hasWarned_ = true;
     items_ = std::move(*stored.salvaged);
-    path_.clear();
     return;
   }
   if (!stored.items) {
@@ -147,14 +165,25 @@ KeyValueFile::Stored KeyValueFile::ReadFromDisk() {
     contents.reason = parsed.items.empty() ? "nothing in it could be read" : "some of it could not be read";
   }
   if (!parsed.damaged) return {.items = std::move(parsed.items)};
-  try {
-    const fs::path aside = SetAside(damaged, Serialize(parsed.items));
-    LogWarning("{} was set aside as {}, since {}.", path_.string(), aside.filename().string(),
-               contents.reason);
-  } catch (const std::system_error& failure) {
-    Stored left{.problem = "it is damaged and can't be set aside: " + failure.code().message()};
+  const auto leftAlone = [&](const std::string& why) {
+    Stored left{.problem = "it is damaged and can't be set aside: " + why};
     if (contents.kind == FileContents::Kind::Text) left.salvaged = std::move(parsed.items);
     return left;
+  };
+  const std::string mended = Serialize(parsed.items);
+  if (mended.size() > kMaxStoredFileSize) return leftAlone("what still reads of it is larger than 64 MiB");
+  try {
+    const SetAsideFile aside = SetAside(damaged, mended);
+    LogWarning("{} was set aside as {}, since {}.", path_.string(), aside.aside.filename().string(),
+               contents.reason);
+    if (aside.unsynced) {
+      LogWarning(
+          "The mended {} is in place, but its folder couldn't be synced ({}), so a crash may yet bring "
+          "back the damaged one.",
+          path_.string(), aside.unsynced.message());
+    }
+  } catch (const std::system_error& failure) {
+    return leftAlone(failure.code().message());
   }
   troubles_ |= kSetAside;
   return {.items = std::move(parsed.items)};
@@ -170,6 +199,12 @@ KeyValueFile::Stored KeyValueFile::ReadWithoutLock() const {
 const KeyValueFile::Item* KeyValueFile::Find(std::string_view key) const {
   const auto found = items_.find(key);
   return found == items_.end() ? nullptr : &found->second;
+}
+
+std::optional<double> KeyValueFile::NumberOf(const Item* item) {
+  if (const auto* number = std::get_if<double>(item)) return *number;
+  const auto* verbatim = std::get_if<Verbatim>(item);
+  return verbatim ? JsonNumber(verbatim->json) : std::nullopt;
 }
 
 // Even a value that this run already holds is carried to the disk: another game may have changed it there
@@ -232,13 +267,16 @@ void KeyValueFile::WriteUntilClosed() {
     if (outcome == Outcome::Held && !heldSince) heldSince = now;
     if (outcome != Outcome::Held) heldSince.reset();
     if (heldSince && now - *heldSince >= kPatienceToTell) TellLocked();
-    // A folder that can't be written has had its warning; one that is held says what it costs.
-    if (outcome == Outcome::Failed && end) return;
-    if (outcome == Outcome::Held && end && now >= *end) {
+    // At the end, changes that a folder held elsewhere or one that can't be written cost are named.
+    if (end && (outcome == Outcome::Failed || (outcome == Outcome::Held && now >= *end))) {
       std::string keys;
       for (const auto& [key, change] : unwritten_) keys += (keys.empty() ? "" : ", ") + key;
-      LogWarning("Another program still holds the folder of {}, so these changes were not saved: {}.",
-                 path_.string(), keys);
+      if (outcome == Outcome::Held) {
+        LogWarning("Another program still holds the folder of {}, so these changes were not saved: {}.",
+                   path_.string(), keys);
+      } else {
+        LogWarning("{} still can't be written, so these changes were not saved: {}.", path_.string(), keys);
+      }
       return;
     }
     // Another program's lock is asked for again at once, since asking waited; a full disk may have room
@@ -253,7 +291,8 @@ KeyValueFile::Outcome KeyValueFile::TryToWrite(std::chrono::milliseconds patienc
   Changes changes;
   try {
     const FolderLock lock(path_.parent_path(), patience);
-    if (!lock.Held()) return Outcome::Held;
+    if (lock.Failure()) TellUnlocked(lock.Failure());
+    if (!lock.Held() && !lock.Failure()) return Outcome::Held;
     // Taken only now, so that the changes made while waiting for the lock go with them.
     {
       const std::scoped_lock taking(mutex_);
@@ -269,10 +308,17 @@ KeyValueFile::Outcome KeyValueFile::TryToWrite(std::chrono::milliseconds patienc
         stored.items->insert_or_assign(key, std::move(item));
         changed = true;
       }
-      if (changed) ReplaceFile(path_, Serialize(*stored.items));
-      return Outcome::Written;
+      const std::string text = changed ? Serialize(*stored.items) : std::string();
+      if (text.size() <= kMaxStoredFileSize) {
+        if (changed) ReplaceFile(path_, text);
+        hasWarned_ = false;
+        return Outcome::Written;
+      }
+      // Never a file that the next start would refuse to read.
+      failure = "it would grow larger than 64 MiB";
+    } else {
+      failure = "it can't be read: " + stored.problem;
     }
-    failure = "it can't be read: " + stored.problem;
   } catch (const std::system_error& error) {
     failure = error.code().message();
   }
@@ -282,10 +328,21 @@ KeyValueFile::Outcome KeyValueFile::TryToWrite(std::chrono::milliseconds patienc
     for (auto& [key, change] : changes) Add(unwritten_, key, std::move(change), true);
   }
   if (!std::exchange(hasWarned_, true)) {
-    LogWarning("{} can't be written ({}); changes last only until the game ends.", path_.string(), failure);
+    LogWarning(
+        "{} can't be written ({}); changes wait and are tried again, and the end names those that weren't "
+        "saved.",
+        path_.string(), failure);
     troubles_ |= kUnwritable;
   }
   return Outcome::Failed;
+}
+
+void KeyValueFile::TellUnlocked(std::error_code failure) {
+  if (hasToldUnlocked_.exchange(true)) return;
+  LogWarning(
+      "The folder of {} can't be locked ({}); the game reads and writes it all the same, as when "
+      "another program holds it.",
+      path_.string(), failure.message());
 }
 
 void KeyValueFile::TellLocked() {

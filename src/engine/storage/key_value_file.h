@@ -31,13 +31,14 @@ namespace Engine {
 /// kept aside and mended at the first write.
 class KeyValueFile {
  public:
-  /// A value that the game doesn't read, such as a list, an object, `null` or an integer too large for an
-  /// `int64_t`: the JSON text it was read as, written back as it is.
+  /// A value kept as the JSON text it was read as, and written back as it is: a list, an object, `null`, or a
+  /// number that its value wouldn't write in the same text, such as `0.250`, `-0`, `1e999` or one of 400
+  /// digits. Such a number still loads as its value (see `NumberOf`).
   struct Verbatim {
     std::string json;
     bool operator==(const Verbatim&) const = default;
   };
-  /// A number is an `int64_t` when it was written as an integer, so that it comes back exact.
+  /// A number read from a file is an `int64_t` or a `double` only when that writes it back in the same text.
   using Item = std::variant<bool, double, std::string, std::int64_t, Verbatim>;
   using Items = std::map<std::string, Item, std::less<>>;
   /// Makes the value to write from the one that the file holds at that moment, or from none. It runs on the
@@ -61,6 +62,8 @@ class KeyValueFile {
   ~KeyValueFile();
 
   const Item* Find(std::string_view key) const;
+  /// The number that an item holds as a `double` or as its text, where a double holds it.
+  static std::optional<double> NumberOf(const Item* item);
   /// This game's change of the key. It reaches the disk even when this game already held the value, and so
   /// outdoes another game's change of it.
   void Set(std::string_view key, Item item);
@@ -103,11 +106,14 @@ class KeyValueFile {
   /// Waits at most `patience` for the folder. The first failure gives a warning.
   Outcome TryToWrite(std::chrono::milliseconds patience);
   void TellLocked();
+  /// Warns once of a lock that the system can't give, for a reason other than another holder.
+  void TellUnlocked(std::error_code failure);
 
   std::filesystem::path path_;
   Items items_;
   bool hasWarned_ = false;
   std::atomic<bool> hasToldLocked_ = false;
+  std::atomic<bool> hasToldUnlocked_ = false;
   std::atomic<unsigned> troubles_ = 0;
 
   std::mutex mutex_;   ///< Guards the two members below.

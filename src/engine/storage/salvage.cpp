@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/json_text.h"
+
 namespace Engine {
 namespace {
 
@@ -63,8 +65,7 @@ size_t Member(std::string_view text, size_t at, const MemberReader& member) {
   const std::string_view value = text.substr(next, end - next);
   // What follows must end the member, or the value may be the start of something garbled.
   const size_t after = SkipSpace(text, end, " \t\r");
-  if (!nlohmann::json::accept(value.begin(), value.end()) ||
-      (after < text.size() && std::string_view(",}\n").find(text[after]) == kNone)) {
+  if (!IsJsonValue(value) || (after < text.size() && std::string_view(",}\n").find(text[after]) == kNone)) {
     return kNone;
   }
   member(key.get<std::string>(), value);

@@ -12,9 +12,9 @@
 namespace Engine {
 
 /// Values that last between runs: bool, int, float, string, and `enum class` by its number. What else a
-/// file holds, which no `Load` gives, is written back as it was read. Each `Save` is this game's change of
-/// that one key, and only the keys saved are written (see `KeyValueFile`); so a caller saves only what the
-/// player's change touched.
+/// file holds, which no `Load` gives, is written back as it was read, a number to its last digit. Each `Save`
+/// is this game's change of that one key, and only the keys saved are written (see `KeyValueFile`); so a
+/// caller saves only what the player's change touched.
 class Store : public Service {
  public:
   bool Has(std::string_view key) const { return file_.Find(key) != nullptr; }
@@ -31,7 +31,7 @@ class Store : public Service {
     } else if (const auto* whole = std::get_if<std::int64_t>(item)) {
       return Fits<T>(*whole) ? static_cast<T>(*whole) : fallback;
     } else {
-      const double* number = std::get_if<double>(item);
+      const std::optional<double> number = KeyValueFile::NumberOf(item);
       return number && Fits<T>(*number) ? static_cast<T>(*number) : fallback;
     }
   }

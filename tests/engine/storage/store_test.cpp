@@ -1,3 +1,4 @@
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -100,6 +101,105 @@ TEST_F(Saves, ValuesTheGameDoesntWriteComeBackAsTheyWere) {
   EXPECT_THAT(text, testing::HasSubstr("\"Zoom\": \"yes\"\n}"));
   EXPECT_THAT(text, testing::HasSubstr("\"Hat\": 4,\n"));
   EXPECT_FALSE(KeyValueFile::Parse(text).damaged);
+}
+
+// A number that the game doesn't read keeps its text to the last digit, however large or small; one that it
+// reads loads in any form, and one that it saves is written as the game writes it.
+TEST_F(Saves, NumbersKeepTheirText) {
+  const std::vector<std::string> kept{
+      R"("Digits": )" + std::string(401, '7'),
+      R"("Exact": 3.14159265358979323846)",
+      R"("Huge": 1e999)",
+      R"("Long": 123456789012345678901234567890.5)",
+      R"("Minus": -1e999)",
+      R"("Nought": -0)",
+      R"("Tiny": 1e-400)",
+  };
+  std::ofstream(file) << "{\n  " << fmt::format("{}", fmt::join(kept, ",\n  "))
+                      << ",\n  \"Language\": 15,\n  \"MasterVolume\": 0.250,\n  \"QualityIndex\": 1e0,\n"
+                      << "  \"UISize\": 1.50E+0\n}\n";
+  const LogCapture log;
+  for (int run = 0; run < 2; ++run) {
+    Play([run](SaveStore& store) {
+      EXPECT_EQ(store.Load("MasterVolume", 1.0f), run == 0 ? 0.25f : 0.5f);
+      EXPECT_EQ(store.Load("QualityIndex", 2), 1);
+      EXPECT_EQ(store.Load("Language", 10), 15);
+      EXPECT_EQ(store.Load("UISize", 1.0f), 1.5f);
+      EXPECT_EQ(store.Load("Huge", 7.0f), 7.0f);
+      EXPECT_EQ(store.Load("Nought", 7), 0);
+      store.Save("MasterVolume", 0.5f);
+      store.Save("MusicVolume", 0.25f);
+    });
+  }
+  const std::string text = ReadFile(file);
+  for (const std::string& member : kept) EXPECT_THAT(text, testing::HasSubstr(member + ",\n"));
+  EXPECT_THAT(text, testing::HasSubstr("\"MasterVolume\": 0.5,\n"));
+  EXPECT_THAT(text, testing::HasSubstr("\"MusicVolume\": 0.25,\n"));
+  EXPECT_THAT(text, testing::HasSubstr("\"QualityIndex\": 1e0,\n"));
+  EXPECT_THAT(text, testing::HasSubstr("\"UISize\": 1.50E+0\n}"));
+  EXPECT_FALSE(KeyValueFile::Parse(text).damaged);
+  EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
+/// A file of `size` bytes that holds `members` and, first, a long string that the game doesn't read.
+void WriteLargeFile(const std::filesystem::path& path, size_t size, const std::string& members) {
+  const std::string head = "{\n  \"BigForeign\": \"";
+  const std::string tail = "\",\n" + members + "\n}\n";
+  std::ofstream(path) << head << std::string(size - head.size() - tail.size(), 'x') << tail;
+  ASSERT_EQ(std::filesystem::file_size(path), size);
+}
+
+// Any file that the game could have written is read and used, through a link too; the game never writes
+// one that it would refuse to read, and one past that is left alone.
+TEST_F(Saves, AFileOfAnyPlausibleSizeIsReadAndNoneLargerIsWritten) {
+  namespace fs = std::filesystem;
+  const std::string members = "  \"Language\": 15,\n  \"MasterVolume\": 0.25,\n  \"QualityIndex\": 1";
+  const fs::path real = folder.Path() / "elsewhere.json";
+  for (const bool linked : {false, true}) {
+    const fs::path target = linked ? real : file;
+    WriteLargeFile(target, 5 << 20, members);
+    if (linked) fs::create_symlink(real.filename(), file);
+    const LogCapture log;
+    Play([](SaveStore& store) {
+      EXPECT_EQ(store.Load("MasterVolume", 1.0f), 0.25f);
+      EXPECT_EQ(store.Load("Language", 10), 15);
+      EXPECT_EQ(store.Load("QualityIndex", 2), 1);
+      store.Save("MusicVolume", 0.5f);
+    });
+    EXPECT_EQ(fs::is_symlink(file), linked);
+    EXPECT_THAT(ReadFile(target), testing::HasSubstr("\"MusicVolume\": 0.5,\n"));
+    EXPECT_EQ(KeyValueFile::Parse(ReadFile(target)).items.size(), 5u);
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), linked ? 2 : 1);
+    fs::remove(file);
+    fs::remove(real);
+  }
+
+  // Just under the limit, changes that would grow it past are not written, and the end names them.
+  WriteLargeFile(file, kMaxStoredFileSize - 8, members);
+  {
+    const LogCapture log;
+    Play([](SaveStore& store) {
+      for (const char* key : {"MasterVolume", "MusicVolume", "SoundVolume", "UiVolume", "DialogueVolume"})
+        store.Save(key, 0.125f);
+    });
+    ASSERT_EQ(log.warnings.size(), 2u);
+    EXPECT_THAT(log.warnings.back(), testing::HasSubstr("not saved: DialogueVolume, MasterVolume"));
+  }
+  EXPECT_EQ(fs::file_size(file), kMaxStoredFileSize - 8);
+  Play([](SaveStore& store) { EXPECT_EQ(store.Load("MasterVolume", 1.0f), 0.25f); });
+
+  // Past the limit, the file is neither read, set aside nor written.
+  WriteLargeFile(file, kMaxStoredFileSize + 1, members);
+  const LogCapture log;
+  World world({.saves = folder.Path()});
+  SaveStore& store = world.Get<SaveStore>();
+  EXPECT_EQ(store.Load("MasterVolume", 1.0f), 1.0f);
+  EXPECT_EQ(store.TakeTroubles(), KeyValueFile::kUnreadable);
+  store.Save("MasterVolume", 0.5f);
+  EXPECT_EQ(log.warnings.size(), 1u);
+  EXPECT_EQ(fs::file_size(file), kMaxStoredFileSize + 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
 }
 
 TEST(SaveRecovery, EveryValueThatStillReadsIsKept) {
@@ -364,13 +464,81 @@ TEST_F(Saves, ADamagedFileThatCantBeMendedIsLeftAsItIsAndStillRead) {
         if (store.TakeTroubles() != KeyValueFile::kUnwritable) return 2;
         store.Set("Hat", 4.0);
       }
-      return log.warnings.size() == 1 ? 0 : 3;
+      // Once at the start, and once for the change at the end.
+      return log.warnings.size() == 2 && log.warnings[1].ends_with("not saved: Hat.") ? 0 : 3;
     });
     EXPECT_EQ(result, 0) << "full " << full;
     EXPECT_EQ(ReadFile(file), damage) << "full " << full;
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1) << "full " << full;
   }
   fs::permissions(folder.Path(), fs::perms::all);
+}
+
+// A disk that is full for a while: a damaged file is mended and changes are saved once there is room, a
+// second spell is told again, and the end names the change that it cost.
+TEST_F(Saves, ADiskFullForAWhileCostsOnlyWhatItHeld) {
+  const std::string damage = "{\n  \"Hat\": 3,\n  \"Vol";
+  std::ofstream(file) << damage;
+  const int result = InAnotherProcess([&] {
+    // A limit on file size fails every write, as a full disk does, until it is raised again.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit full{0, room.rlim_max};
+    // Waits on the wall clock for the store's thread to write it.
+    const auto written = [&](double hat) {
+      for (int wait = 0; wait < 200; ++wait, usleep(50'000)) {
+        const KeyValueFile::Parsed parsed = KeyValueFile::Parse(ReadFile(file));
+        if (!parsed.damaged && parsed.items.contains("Hat") &&
+            parsed.items.at("Hat") == KeyValueFile::Item(hat))
+          return true;
+      }
+      return false;
+    };
+    const LogCapture log;
+    {
+      setrlimit(RLIMIT_FSIZE, &full);
+      KeyValueFile store(file);
+      if (store.Find("Hat") == nullptr || *store.Find("Hat") != KeyValueFile::Item(3)) return 1;
+      store.Set("Hat", 4.0);
+      usleep(300'000);
+      setrlimit(RLIMIT_FSIZE, &room);
+      if (!written(4.0)) return 2;
+      setrlimit(RLIMIT_FSIZE, &full);
+      store.Set("Hat", 5.0);
+      usleep(300'000);
+    }
+    // Can't be mended, set aside once there is room, can't be written, and what that cost.
+    if (log.warnings.size() != 4) return 10 + static_cast<int>(log.warnings.size());
+    return log.warnings[2].find("can't be written") != std::string::npos &&
+                   log.warnings[3].ends_with("not saved: Hat.")
+               ? 0
+               : 3;
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), damage);
+  EXPECT_EQ(KeyValueFile::Parse(ReadFile(file)).items, (KeyValueFile::Items{{"Hat", 4.0}}));
+}
+
+// Without XDG_DATA_HOME and HOME, the saves go to the home that the password database names; a user with no
+// home at all keeps them in memory, and hears of it once.
+TEST(SavesFolder, IsInTheHomeOfTheUser) {
+  const int result = InAnotherProcess([] {
+    unsetenv("XDG_DATA_HOME");
+    for (const bool set : {false, true}) {
+      if (set) setenv("HOME", "", 1);
+      if (!set) unsetenv("HOME");
+      const passwd* user = getpwuid(getuid());
+      if (!user || UserDataFolder() != std::filesystem::path(user->pw_dir) / ".local/share/gossamer")
+        return 1;
+    }
+    // No one has this number.
+    if (getuid() == 0 && (setgid(54321) != 0 || setuid(54321) != 0)) return 2;
+    if (getpwuid(getuid()) != nullptr) return 99;
+    const LogCapture log;
+    return UserDataFolder().empty() && log.warnings.size() == 1 ? 0 : 3;
+  });
+  EXPECT_EQ(result, 0);
 }
 
 /// Bytes of memory that the process has mapped.
@@ -389,17 +557,13 @@ size_t PeakBytes() {
 
 TEST_F(Saves, OnlyPlainFilesAreReadAndOthersAreSetAside) {
   namespace fs = std::filesystem;
-  for (const fs::file_type kind : {fs::file_type::fifo, fs::file_type::symlink, fs::file_type::regular}) {
+  for (const fs::file_type kind : {fs::file_type::fifo, fs::file_type::symlink}) {
     fs::remove_all(folder.Path());
     fs::create_directories(folder.Path());
     if (kind == fs::file_type::fifo) {
       ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
     }
     if (kind == fs::file_type::symlink) fs::create_symlink("/dev/zero", file);
-    if (kind == fs::file_type::regular) {
-      std::ofstream(file) << "{\"Hat\": \"";
-      fs::resize_file(file, 1 << 30);  // all but the first bytes take no room on the disk
-    }
     const int grown = InAnotherProcess([&] {
       alarm(10);  // A FIFO without a writer would hold a blocking open for ever.
       // Reading a device without end then fails soon, and without taking the machine's memory.
@@ -425,7 +589,8 @@ TEST_F(Saves, AnUnwritableFolderWarnsOnceAndPlayGoesOn) {
     for (int i = 0; i < 5; ++i) store.Set("Hat", static_cast<double>(i));
     EXPECT_EQ(*store.Find("Hat"), KeyValueFile::Item(4.0));
   }
-  EXPECT_EQ(log.warnings.size(), 1u);
+  ASSERT_EQ(log.warnings.size(), 2u);
+  EXPECT_THAT(log.warnings[1], testing::EndsWith("not saved: Hat."));
 }
 
 TEST_F(Saves, AFullDiskLosesNothingAlreadySaved) {
@@ -441,7 +606,7 @@ TEST_F(Saves, AFullDiskLosesNothingAlreadySaved) {
   }
   int status = 0;
   wait(&status);
-  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(WEXITSTATUS(status), 2);  // the failure, and at the end the key that wasn't saved
   EXPECT_EQ(KeyValueFile::Parse(ReadFile(file)).items, (KeyValueFile::Items{{"Hat", 3.0}}));
 }
 

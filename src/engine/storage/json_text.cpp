@@ -1,0 +1,58 @@
+#include "engine/storage/json_text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <string>
+
+namespace Engine {
+namespace {
+
+constexpr size_t kNone = std::string_view::npos;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+size_t DigitsEnd(std::string_view text, size_t at) {
+  while (at < text.size() && IsDigit(text[at])) ++at;
+  return at;
+}
+
+}  // namespace
+
+size_t JsonNumberEnd(std::string_view text, size_t at) {
+  size_t i = at < text.size() && text[at] == '-' ? at + 1 : at;
+  if (i >= text.size() || !IsDigit(text[i])) return kNone;
+  i = text[i] == '0' ? i + 1 : DigitsEnd(text, i);
+  if (i + 1 < text.size() && text[i] == '.' && IsDigit(text[i + 1])) i = DigitsEnd(text, i + 1);
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    size_t exponent = i + 1;
+    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+    if (exponent < text.size() && IsDigit(text[exponent])) i = DigitsEnd(text, exponent);
+  }
+  return i;
+}
+
+// The parser refuses a number that overflows a double, so each number is read as a plain 0 by it; the rest
+// of the grammar is the parser's own. Strings are passed over whole, for digits inside them.
+bool IsJsonValue(std::string_view text) {
+  std::string plain(text);
+  for (size_t i = 0; i < plain.size(); ++i) {
+    if (plain[i] == '"') {
+      for (++i; i < plain.size() && plain[i] != '"'; ++i) i += plain[i] == '\\';
+    } else if (const size_t end = JsonNumberEnd(plain, i); end != kNone) {
+      plain.replace(i, end - i, "0" + std::string(end - i - 1, ' '));
+      i = end - 1;
+    }
+  }
+  return nlohmann::json::accept(plain);
+}
+
+std::optional<double> JsonNumber(std::string_view text) {
+  if (JsonNumberEnd(text, 0) != text.size()) return {};
+  double value = 0;
+  const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (failure != std::errc() || end != text.data() + text.size()) return {};
+  return value;
+}
+
+}  // namespace Engine
