@@ -55,3 +55,47 @@ done <<'STEPS'
 -e inject=link,linkat:when=1:signal=KILL
 STEPS
 told "$1" "Eine beschädigte Speicherdatei wurde beiseitegelegt. Alles, was sich darin noch lesen ließ, bleibt erhalten." killed
+
+damaged='{\n  "Language": 15,\n  "MasterVolume": 0.25,\n  "Music'
+# traced FOLDER SCRIPT STEPS...: plays the script on the saves folder with the system calls failing as told.
+traced() {
+  local folder=$1 script=$2
+  shift 2
+  ASAN_OPTIONS=detect_leaks=0 strace -f -o /dev/null "$@" "$build/playtest" "$script" --saves "$folder" \
+    </dev/null 2>"$work/said" || { cat "$work/said"; exit 1; }
+}
+build=$1
+
+# Once the mended file is in place, a folder that can't be synced undoes nothing, and the log says so.
+while read -r -a steps; do
+  rm -rf unsynced && mkdir unsynced && printf "$damaged" >unsynced/save.json
+  traced unsynced quit.lua "${steps[@]}"
+  [ "$(cat unsynced/save.json.damaged-1)" = "$(printf "$damaged")" ] || { echo "lost at ${steps[*]}"; exit 1; }
+  grep -q '"MasterVolume": 0.25' unsynced/save.json || { echo "not mended at ${steps[*]}"; exit 1; }
+  grep -q "folder couldn't be synced" "$work/said" || { cat "$work/said"; exit 1; }
+done <<'STEPS'
+-e inject=fsync:when=2:error=EIO
+-e inject=fsync:when=2:error=ENOSPC
+-e inject=link,linkat:error=EPERM -e inject=fsync:when=3:error=EIO
+STEPS
+
+# Where there are no hard links and the copy can't be synced, each start leaves the folder as it was.
+rm -rf copied && mkdir copied && printf "$damaged" >copied/save.json
+for _ in 1 2 3; do traced copied quit.lua -e inject=link,linkat:error=EPERM -e inject=fsync:error=EIO; done
+[ "$(ls copied)" = save.json ] || { ls copied; exit 1; }
+[ "$(cat copied/save.json)" = "$(printf "$damaged")" ] || { echo "copied/save.json changed"; exit 1; }
+
+# A lock that the system refuses, as on a network home, costs neither the settings nor their saving, and
+# the log says so once for each file.
+cat >lock.lua <<'LUA'
+start "MainMenu"
+local settings = find("SettingsController").SettingsController
+assert(settings.MasterVolume == 0.25 and settings.Language == "German", "the settings weren't read")
+settings:SetMasterVolume(0.5)
+LUA
+for failure in ENOLCK EBADF; do
+  rm -rf locked && mkdir locked && printf '{\n  "Language": 15,\n  "MasterVolume": 0.25\n}\n' >locked/save.json
+  traced locked lock.lua -e inject=flock:error=$failure
+  grep -q '"MasterVolume": 0.5' locked/save.json || { echo "not saved at $failure"; cat "$work/said"; exit 1; }
+  [ "$(grep -c "can't be locked" "$work/said")" -eq 2 ] || { cat "$work/said"; exit 1; }
+done
