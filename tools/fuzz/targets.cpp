@@ -23,8 +23,12 @@ std::string Nested(const std::string& before, const std::string& after) {
 Target SaveFile() {
   return {{"{\n  \"Hat\": 3,\n  \"Sprint\": true,\n  \"Name\": \"\\u00e4\",\n  \"Volume\": 0.5e-1\n}\n",
            Nested("{\n  \"Deep\": ", ",\n  \"Hat\": 3\n}\n"),
-           Nested("{\"Button-Rebinds\": \"{\\\"bindings\\\":", "}\"}")},
-          [](const std::string& bytes) { KeyValueFile::Parse(bytes); }};
+           Nested("{\"Button-Rebinds\": \"{\\\"bindings\\\":", "}\"}"),
+           "{\"Huge\": -1e999, \"Tiny\": 1e-400, \"Nought\": -0, \"Pi\": 3.14159265358979323846, \"Long\": " +
+               std::string(401, '9') + ", \"List\": [1E+2, {\"a\": [0.250]}]}"},
+          [](const std::string& bytes) {
+            for (const auto& [key, item] : KeyValueFile::Parse(bytes).items) KeyValueFile::NumberOf(&item);
+          }};
 }
 
 Target BindingOverrides() {

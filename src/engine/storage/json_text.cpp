@@ -17,6 +17,13 @@ size_t DigitsEnd(std::string_view text, size_t at) {
   return at;
 }
 
+/// True when the text from `at` to `end` is a token of its own, which the parser never reads with the text
+/// beside it; so that a 0 in its place reads the same.
+bool StandsAlone(std::string_view text, size_t at, size_t end) {
+  return (at == 0 || std::string_view("[{,: \t\r\n").find(text[at - 1]) != kNone) &&
+         (end == text.size() || std::string_view("]}, \t\r\n").find(text[end]) != kNone);
+}
+
 }  // namespace
 
 size_t JsonNumberEnd(std::string_view text, size_t at) {
@@ -32,14 +39,16 @@ size_t JsonNumberEnd(std::string_view text, size_t at) {
   return i;
 }
 
-// The parser refuses a number that overflows a double, so each number is read as a plain 0 by it; the rest
-// of the grammar is the parser's own. Strings are passed over whole, for digits inside them.
+// The parser refuses a number that overflows a double, so each number that stands alone is read as a plain 0
+// by it; the rest of the grammar is the parser's own. Strings are passed over whole, for digits inside them.
+// The parser takes a zero byte for the end, which JSON never holds, not even in a string.
 bool IsJsonValue(std::string_view text) {
+  if (text.find('\0') != std::string_view::npos) return false;
   std::string plain(text);
   for (size_t i = 0; i < plain.size(); ++i) {
     if (plain[i] == '"') {
       for (++i; i < plain.size() && plain[i] != '"'; ++i) i += plain[i] == '\\';
-    } else if (const size_t end = JsonNumberEnd(plain, i); end != kNone) {
+    } else if (const size_t end = JsonNumberEnd(text, i); end != kNone && StandsAlone(text, i, end)) {
       plain.replace(i, end - i, "0" + std::string(end - i - 1, ' '));
       i = end - 1;
     }

@@ -53,7 +53,8 @@ KeyValueFile::Item ItemOf(std::string_view text) {
     return KeyValueFile::Verbatim{std::string(text)};
   const Json value = Json::parse(text.begin(), text.end());
   if (value.is_boolean()) return value.get<bool>();
-  return value.get<std::string>();
+  if (value.is_string()) return value.get<std::string>();
+  return KeyValueFile::Verbatim{std::string(text)};
 }
 
 /// True when the text is a JSON object, all of it sound.

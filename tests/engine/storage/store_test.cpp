@@ -234,6 +234,11 @@ TEST(SaveRecovery, EveryValueThatStillReadsIsKept) {
        "{\n  \"Mod\": {\"Volume\": 0.75, \"List\": [1, [2]]},\n  \"Odd\": [1, nul, {\"Hat\": 4}],\n  "
        "\"Hat\": 3,\n  \"Vol",
        {{"Hat", 3}, {"Mod", KeyValueFile::Verbatim{R"({"Volume": 0.75, "List": [1, [2]]})"}}}},
+      {"a number cut by a dot", "{\"Hat\": 3, \"Volume\": 0.-1}", {{"Hat", 3}}},
+      {"a zero byte in a number", std::string("{\"Hat\": 3, \"Volume\": 1\0 2}", 25), {{"Hat", 3}}},
+      {"a number too large",
+       "{\"Hat\": 3, \"Far\": 1e999, \"Volume\": 1e999x}",
+       {{"Hat", 3}, {"Far", KeyValueFile::Verbatim{"1e999"}}}},
       {"not an object", "[1, 2]", {}},
       {"not text", "\xff\xfe", {}},
   };
