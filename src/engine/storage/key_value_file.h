@@ -28,7 +28,12 @@ namespace Engine {
 /// write is a rename, so a read finds the old file or the new one) and plays on, and the player is told once.
 /// Changes wait in memory and are written as soon as the lock is let go; the end waits a second and a half
 /// at most for them, and logs the keys whose changes were not saved. A damaged file read without the lock is
-/// kept aside and mended at the first write.
+/// kept aside and mended at the first write. A lock that the system refuses for another reason, as on a
+/// network file system, is warned of once, and the file is read and written without it.
+///
+/// A write that fails, as on a full disk, is tried again a few seconds later and at the end, which logs the
+/// keys whose changes were not saved. A file is never written larger than `kMaxStoredFileSize`, which no
+/// start reads.
 class KeyValueFile {
  public:
   /// A value kept as the JSON text it was read as, and written back as it is: a list, an object, `null`, or a
@@ -55,8 +60,9 @@ class KeyValueFile {
 
   /// An empty path keeps the values in memory. A damaged file is kept beside as "<name>.damaged-N", and
   /// every value in it that still reads is written in its place, so that the file is never missing. Where
-  /// that can't be done, as in a folder that can't be written, the file is left as it is, and those values
-  /// are used but nothing is saved.
+  /// that can't be done, as in a folder that can't be written or on a full disk, the file is left as it is
+  /// and those values are used, and each write tries again. A file that can't be read, or is larger than
+  /// `kMaxStoredFileSize`, is left alone, and nothing is saved to it.
   explicit KeyValueFile(std::filesystem::path path);
   /// Waits for the last change to be written, a second and a half at most.
   ~KeyValueFile();
