@@ -172,7 +172,9 @@ KeyValueFile::Stored KeyValueFile::ReadFromDisk() {
     return left;
   };
   const std::string mended = Serialize(parsed.items);
-  if (mended.size() > kMaxStoredFileSize) return leftAlone("what still reads of it is larger than 64 MiB");
+  if (mended.size() > kMaxStoredFileSize) {
+    return leftAlone(fmt::format("what still reads of it is larger than {}", kMaxStoredFileSizeText));
+  }
   try {
     const SetAsideFile aside = SetAside(damaged, mended);
     LogWarning("{} was set aside as {}, since {}.", path_.string(), aside.aside.filename().string(),
@@ -316,7 +318,7 @@ KeyValueFile::Outcome KeyValueFile::TryToWrite(std::chrono::milliseconds patienc
         return Outcome::Written;
       }
       // Never a file that the next start would refuse to read.
-      failure = "it would grow larger than 64 MiB";
+      failure = fmt::format("it would grow larger than {}", kMaxStoredFileSizeText);
     } else {
       failure = "it can't be read: " + stored.problem;
     }
