@@ -177,17 +177,18 @@ TEST_F(Saves, AFileOfAnyPlausibleSizeIsReadAndNoneLargerIsWritten) {
 
   // Just under the limit, changes that would grow it past are not written, and the end names them.
   WriteLargeFile(file, kMaxStoredFileSize - 8, members);
+  const std::string nearly = ReadFile(file);
   {
     const LogCapture log;
     Play([](SaveStore& store) {
+      EXPECT_EQ(store.Load("MasterVolume", 1.0f), 0.25f);
       for (const char* key : {"MasterVolume", "MusicVolume", "SoundVolume", "UiVolume", "DialogueVolume"})
         store.Save(key, 0.125f);
     });
     ASSERT_EQ(log.warnings.size(), 2u);
     EXPECT_THAT(log.warnings.back(), testing::HasSubstr("not saved: DialogueVolume, MasterVolume"));
   }
-  EXPECT_EQ(fs::file_size(file), kMaxStoredFileSize - 8);
-  Play([](SaveStore& store) { EXPECT_EQ(store.Load("MasterVolume", 1.0f), 0.25f); });
+  EXPECT_TRUE(ReadFile(file) == nearly);  // so the next start reads it as this one did
 
   // Past the limit, the file is neither read, set aside nor written.
   WriteLargeFile(file, kMaxStoredFileSize + 1, members);
