@@ -1,8 +1,5 @@
 #include "engine/input/input_prompts.h"
 
-#include <cmath>
-#include <limits>
-
 #include "engine/base/log.h"
 #include "engine/input/binding_overrides.h"
 #include "engine/input/input.h"
@@ -39,22 +36,6 @@ void KeepAside(Preferences& preferences, const std::string& damaged) {
   }
 }
 
-/// The saved bindings; of a number or a truth value in their place, its JSON, which reads as damaged. None
-/// for a list, an object or null, which the store gives no way to copy.
-std::optional<std::string> SavedText(const Preferences& preferences) {
-  // A text comes back whatever stands in for it.
-  const std::string text = preferences.Load<std::string>(kPreferenceKey, "");
-  if (!preferences.Has(kPreferenceKey) || text == preferences.Load<std::string>(kPreferenceKey, "-"))
-    return text;
-  const bool truth = preferences.Load(kPreferenceKey, false);
-  if (truth == preferences.Load(kPreferenceKey, true)) return truth ? "true" : "false";
-  const auto number = preferences.Load(kPreferenceKey, std::numeric_limits<double>::quiet_NaN());
-  if (std::isnan(number)) return std::nullopt;
-  const auto whole = preferences.Load<std::int64_t>(kPreferenceKey, 0);
-  return whole == preferences.Load<std::int64_t>(kPreferenceKey, 1) ? fmt::to_string(whole)
-                                                                    : fmt::to_string(number);
-}
-
 std::string TagOf(const InputBinding& binding) {
   const auto tag = [](const std::string& path) { return "<sprite name=\"" + path + "\">"; };
   return (binding.modifier ? tag(binding.modifier->Path()) : "") + tag(binding.EffectivePath());
@@ -74,15 +55,14 @@ InputPrompts::InputPrompts() {
 
 void InputPrompts::InitializePlayerInput() {
   Preferences& preferences = World::Current().Get<Preferences>();
-  const std::optional<std::string> saved = SavedText(preferences);
-  leftAlone_ = !saved;
-  if (leftAlone_ && !std::exchange(toldLeftAlone_, true)) {
-    LogWarning(
-        "The saved key bindings in preferences.json are not a text and can't be kept aside; they are left as "
-        "they are, and rebinds last only until the game ends.");
-  } else if (saved && !ReadOverrides(Input::Get(), *saved)) {
-    KeepAside(preferences, *saved);
-    Save({});  // which writes what is whole of it again
+  // Bindings of another type than a text, such as a number or an object, are read as their JSON, as far as
+  // it reads, and kept aside as damaged ones are.
+  const std::optional<std::string> json = preferences.LoadJson(kPreferenceKey);
+  const bool isText = !json || json->starts_with('"');
+  const std::string saved = isText ? preferences.Load<std::string>(kPreferenceKey, "") : *json;
+  if (!ReadOverrides(Input::Get(), saved) || !isText) {
+    KeepAside(preferences, saved);
+    Save({});  // which writes what is whole of it again, as a text
   }
   AnnounceBindings();
 }
@@ -90,7 +70,6 @@ void InputPrompts::InitializePlayerInput() {
 // Only the bindings that the player changed since the last save go onto those in the file, so that another
 // game's rebinds since then last; and each of them goes, so that the player's latest word is this one.
 void InputPrompts::SaveOverrides() {
-  if (leftAlone_) return;
   const OverrideChanges changes = TakeChanges(Input::Get());
   if (!changes.empty()) Save(changes);
 }

@@ -17,8 +17,7 @@ class InputPrompts : public Service {
   InputPrompts();
 
   /// Takes up the player's input: loads the saved overrides. Saved bindings that are damaged or of another
-  /// type are kept aside, unless they are a list, an object or null: those are left as they are, and then
-  /// nothing is saved.
+  /// type are kept aside, and what still reads of them is used.
   void InitializePlayerInput();
   /// Saves the bindings that the player changed since the last save.
   void SaveOverrides();
@@ -41,9 +40,6 @@ class InputPrompts : public Service {
 
  private:
   void Save(const OverrideChanges& changes);
-
-  bool leftAlone_ = false;  ///< The saved bindings are of a type that can't be kept aside.
-  bool toldLeftAlone_ = false;
 };
 
 }  // namespace Engine

@@ -142,6 +142,8 @@ KeyValueFile::~KeyValueFile() {
   if (writer_.joinable()) writer_.join();
 }
 
+std::string KeyValueFile::JsonOf(const Item& item) { return TextOf(item); }
+
 KeyValueFile::Parsed KeyValueFile::Parse(const std::string& text) {
   Parsed parsed;
   parsed.damaged = !IsWholeObject(text);

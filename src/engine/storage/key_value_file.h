@@ -70,6 +70,8 @@ class KeyValueFile {
   const Item* Find(std::string_view key) const;
   /// The number that an item holds as a `double` or as its text, where a double holds it.
   static std::optional<double> NumberOf(const Item* item);
+  /// The JSON text of an item, as the file holds it.
+  static std::string JsonOf(const Item& item);
   /// This game's change of the key. It reaches the disk even when this game already held the value, and so
   /// outdoes another game's change of it.
   void Set(std::string_view key, Item item);

@@ -25,10 +25,15 @@ void Store::Save(std::string_view key, float value) {
   file_.Set(key, readable);
 }
 
+std::optional<std::string> Store::LoadJson(std::string_view key) const {
+  const KeyValueFile::Item* item = file_.Find(key);
+  return item ? std::optional(KeyValueFile::JsonOf(*item)) : std::nullopt;
+}
+
 void Store::SaveMerged(std::string_view key, std::function<std::string(const std::string& stored)> merge) {
   file_.Update(key, [merge = std::move(merge)](const KeyValueFile::Item* stored) -> KeyValueFile::Item {
     const std::string* text = stored ? std::get_if<std::string>(stored) : nullptr;
-    return merge(text ? *text : std::string());
+    return merge(text ? *text : stored ? KeyValueFile::JsonOf(*stored) : std::string());
   });
 }
 

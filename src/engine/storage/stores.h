@@ -18,6 +18,8 @@ namespace Engine {
 class Store : public Service {
  public:
   bool Has(std::string_view key) const { return file_.Find(key) != nullptr; }
+  /// The JSON text of the value, whatever its type, or none when there is none.
+  std::optional<std::string> LoadJson(std::string_view key) const;
   /// `KeyValueFile::Trouble` flags met since the last call, so that the player hears of each once.
   unsigned TakeTroubles() { return file_.TakeTroubles(); }
 
@@ -52,7 +54,8 @@ class Store : public Service {
   requires std::is_enum_v<E>
   void Save(std::string_view key, E value) { Save(key, static_cast<int>(value)); }
   /// Saves what `merge` makes of the text that the file holds at the moment of writing (empty when it holds
-  /// none), so that another game's changes within it last. `merge` runs on the store's thread.
+  /// none, and the JSON of a value of another type), so that another game's changes within it last. `merge`
+  /// runs on the store's thread.
   void SaveMerged(std::string_view key, std::function<std::string(const std::string& stored)> merge);
 
  protected:

@@ -149,34 +149,24 @@ TEST_F(SavedBindings, TheLaterChangeOfTwoGamesLasts) {
   }
 }
 
-// Bindings of another type are kept aside as damaged ones are. A list or an object, which the store can't
-// copy, is left as it is, also one nested past all reason, and nothing is saved over it.
+// Bindings of another type than a text are kept aside as damaged ones are, by their JSON, and what still
+// reads of them is used.
 TEST_F(SavedBindings, BindingsOfAnotherTypeAreNotLost) {
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-  const struct {
-    std::string saved;
-    const char* aside;  ///< none when it is left as it is
-  } cases[] = {{"42", "42"},
-               {"-0.5", "-0.5"},
-               {"true", "true"},
-               {"[1, 2]", nullptr},
-               {R"({"bindings": []})", nullptr},
-               {"null", nullptr},
-               {deep, nullptr}};
+  const std::string kept = R"({"bindings": [)" + std::string(kSprintToK) + "]}";
+  const std::string cases[] = {"42", "-0.5", "true", "[1, 2]", "null", deep, kept};
   const std::filesystem::path file = folder.Path() / "preferences.json";
-  for (const auto& step : cases) {
-    SCOPED_TRACE(step.saved.substr(0, 20));
-    const std::string text = "{\n  \"Button-Rebinds\": " + step.saved + "\n}\n";
-    std::ofstream(file) << text;
+  for (const std::string& saved : cases) {
+    SCOPED_TRACE(saved.substr(0, 20));
+    std::ofstream(file) << "{\n  \"Button-Rebinds\": " + saved + "\n}\n";
     const LogCapture log;
     Play([&](Input& input) { Rebind(input, "Player/Jump", "<Keyboard>/J"); });
-    if (step.aside) {
-      EXPECT_EQ(Saved("Button-Rebinds.damaged-1"), step.aside);
-      EXPECT_THAT(Saved(), testing::HasSubstr("<Keyboard>/j"));
-      EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("Button-Rebinds.damaged-1")));
-    } else {
-      EXPECT_EQ(ReadFile(file), text);
-      EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("left as they are")));
+    EXPECT_EQ(Saved("Button-Rebinds.damaged-1"), saved);
+    EXPECT_THAT(Saved(), testing::HasSubstr("<Keyboard>/j"));
+    EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("Button-Rebinds.damaged-1")));
+    // What still reads of them is used and saved again.
+    if (saved == kept) {
+      EXPECT_THAT(Saved(), testing::HasSubstr(kSprintToK));
     }
   }
 }
