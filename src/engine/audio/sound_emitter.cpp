@@ -19,11 +19,11 @@ void SoundEmitter::Describe(Type<SoundEmitter>& type) {
       .Operation("SetParameter", &SoundEmitter::SetParameter);
 }
 
-void SoundEmitter::Play() {
+void SoundEmitter::PlayFrom(Transform& place) {
   if (IsPlaying() && Loops()) return;
   instance_ = AudioSystem::Get().CreateInstance(event);
   for (const auto& [name, value] : parameters) instance_.SetParameter(name, value);
-  instance_.Follow(GetTransform());
+  instance_.Follow(place);
   instance_.Start();
 }
 

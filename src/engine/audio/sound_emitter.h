@@ -15,7 +15,9 @@ class SoundEmitter : public Component {
   static void Describe(Type<SoundEmitter>& type);
 
   /// A one-shot overlaps its earlier starts; a loop that is playing just goes on.
-  void Play();
+  void Play() { PlayFrom(GetTransform()); }
+  /// The same, from another place, such as a piece that is about to go: it then sounds from where that was.
+  void PlayFrom(Transform& place);
   /// Fades out what it started last.
   void Stop();
   bool IsPlaying() const;

@@ -115,6 +115,7 @@ void WebController::OnStart() {
 
 void WebController::OnPhysicsStep() {
   using enum Spider::BodyMovement::MovementState;
+  if (std::exchange(looseWebsMayHang_, false)) RemoveLooseWebs(true);
   if (GameController::Instance()->State() == GameController::GameState::Paused) return;
   UpdateSpringJointAnchor();
   const bool inAir = bodyMovement_->State() == Jumping;

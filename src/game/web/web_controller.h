@@ -98,6 +98,9 @@ class WebController : public Singleton<WebController> {
   void CreateNewWebThread(End& anchor, End& target);
   /// Deletes a joint's threads, or else the thread, and cleans up.
   void DeletePiece(Web::WebJoint* joint, Web::WebThread* thread);
+  /// Something that knots were tied to has gone or been switched off: in the next step, every web that then
+  /// hangs on nothing goes, as a deletion would take it.
+  void CheckForLooseWebs() { looseWebsMayHang_ = true; }
 
   float defaultWebDistance = 60;
   LayerMask whatCanBeWebbed;
@@ -206,6 +209,10 @@ class WebController : public Singleton<WebController> {
   /// True when it changed something.
   bool FixJoint(Web::WebJoint& joint);
   void RemoveDuplicateThreads(Web::WebJoint& joint);
+  /// Removes each web that no knot anchors, which would fall for ever; `audibly`, with the deletion's sound
+  /// where the player sees it go.
+  void RemoveLooseWebs(bool audibly);
+  void RemoveWeb(const std::vector<Web::WebJoint*>& web, bool audibly);
 
   float webDistance_ = 0;
   Ref<Spider::BodyMovement> bodyMovement_;
@@ -227,6 +234,7 @@ class WebController : public Singleton<WebController> {
   bool canBuildWebs_ = true;
   bool disableWebTarget_ = false;
   bool shootWebPressed_ = false;
+  bool looseWebsMayHang_ = false;
 };
 
 }  // namespace Scripts::Singletons

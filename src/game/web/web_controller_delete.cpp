@@ -1,8 +1,12 @@
 // Deleting, and the clean-up that keeps the web tidy.
+#include <unordered_set>
+
 #include "engine/audio/sound_emitter.h"
+#include "engine/geometry/bounds.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "game/core/dont_destroy_me.h"
 #include "game/web/web_controller.h"
 #include "game/web/web_joint.h"
@@ -29,6 +33,34 @@ void DeleteThreadsOf(const WebJoint& joint) {
 void DestroyJoint(const WebJoint& joint) {
   General::DontDestroyMe::RescueFrom(joint.Owner());
   DestroyNow(&joint.Owner());
+}
+
+/// `start` and every knot linked to it, however far; all of them are `seen` after.
+std::vector<WebJoint*> WebOf(WebJoint& start, std::unordered_set<const WebJoint*>& seen) {
+  std::vector<WebJoint*> web{&start};
+  seen.insert(&start);
+  for (size_t next = 0; next < web.size(); ++next) {
+    for (WebJoint* other : web[next]->ConnectedWebJoints()) {
+      if (seen.insert(other).second) web.push_back(other);
+    }
+  }
+  return web;
+}
+
+/// Whether the piece is a knot or a thread of the web.
+bool PartOf(const std::vector<WebJoint*>& web, const SceneObject* piece) {
+  const WebJoint* joint = piece ? piece->GetInParents<WebJoint>() : nullptr;
+  if (const WebThread* thread = piece ? piece->GetInParents<WebThread>() : nullptr)
+    joint = thread->WebJoints()[0];
+  return joint && std::ranges::count(web, joint) > 0;
+}
+
+bool InSight(const std::vector<WebJoint*>& web) {
+  const Camera* camera = Camera::Main();
+  if (!camera) return false;
+  Bounds bounds{web.front()->Node().Position(), web.front()->Node().Position()};
+  for (const WebJoint* joint : web) bounds.Enclose(joint->Node().Position());
+  return camera->GetView().Sees(bounds);
 }
 
 }  // namespace
@@ -65,6 +97,7 @@ void WebController::FixWeb() {
       if (auto* joint = child->Owner().Get<WebJoint>()) changed |= FixJoint(*joint);
     }
   }
+  RemoveLooseWebs(false);  // The deletion has sounded already.
 }
 
 bool WebController::FixJoint(WebJoint& joint) {
@@ -95,6 +128,28 @@ void WebController::RemoveDuplicateThreads(WebJoint& joint) {
     // They took every spring between the two joints with them.
     CreateSpringJoint(*joint.Rb(), *other->Rb());
   }
+}
+
+void WebController::RemoveLooseWebs(bool audibly) {
+  std::vector<Ref<WebJoint>> joints;
+  for (const Transform* child : webJointContainer->Children()) {
+    if (auto* joint = child->Owner().Get<WebJoint>()) joints.emplace_back(*joint);
+  }
+  std::unordered_set<const WebJoint*> seen;
+  for (const Ref<WebJoint>& joint : joints) {
+    if (!joint || seen.contains(joint.Get())) continue;
+    const std::vector<WebJoint*> web = WebOf(*joint, seen);
+    if (std::ranges::none_of(web, &WebJoint::IsAnchored)) RemoveWeb(web, audibly);
+  }
+}
+
+void WebController::RemoveWeb(const std::vector<WebJoint*>& web, bool audibly) {
+  // The markers ride on what they mark.
+  if (PartOf(web, webTargetObject_)) ReleaseTarget();
+  if (PartOf(web, webAnchorObject_)) ActivateDefaultMode();
+  if (audibly && InSight(web)) Sounds().deleteThreadSound->PlayFrom(web.front()->Node());
+  for (const WebJoint* joint : web) DeleteThreadsOf(*joint);
+  for (const WebJoint* joint : web) DestroyJoint(*joint);
 }
 
 }  // namespace Scripts::Singletons

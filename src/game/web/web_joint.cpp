@@ -34,6 +34,11 @@ bool WebJoint::Holds(const WebThread* thread) const {
   return thread && std::ranges::count(attachedWebThreads_, thread, &Ref<WebThread>::Get) > 0;
 }
 
+bool WebJoint::IsAnchored() const {
+  // A fixed joint lets go while the object is switched off.
+  return rb->IsKinematic() || (attachedObject_ && attachedObject_->Owner().IsActive());
+}
+
 void WebJoint::SetupWebJoint(SceneObject* object1, Vec3 position) {
   GetTransform().SetPosition(position);
   const bool free = !object1 || IsZero(position);

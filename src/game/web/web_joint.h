@@ -31,6 +31,8 @@ class WebJoint : public Component {
   const std::vector<Ref<WebThread>>& AttachedWebThreads() const { return attachedWebThreads_; }
   bool IsLinkedTo(const WebJoint* other) const;
   bool Holds(const WebThread* thread) const;
+  /// Pinned to the scenery, or fixed to an object that is there: a web with no such knot hangs on nothing.
+  bool IsAnchored() const;
 
   /// Free without an object; else fixed to it if it is movable, or pinned.
   void SetupWebJoint(SceneObject* object1, Vec3 position);

@@ -38,6 +38,12 @@ void MovableObject::Describe(Type<MovableObject>& type) {
 
 void MovableObject::OnCreate() { rb_ = Owner().Get<Rigidbody>(); }
 
+void MovableObject::OnDisable() {
+  // Switched off or going, it holds its knots no longer.
+  const Ref<Singletons::WebController> webs = Singletons::WebController::Instance();
+  if (webs && !connectedWebJoints_.empty()) webs->CheckForLooseWebs();
+}
+
 void MovableObject::OnDestroy() {
   for (Web::WebJoint* joint : connectedWebJoints_) {
     if (joint) joint->LetGoOfObject();

@@ -48,6 +48,7 @@ class MovableObject : public Component {
  private:
   void OnCreate() override;
   void OnStart() override { UpdateLayer(); }
+  void OnDisable() override;
   void OnDestroy() override;
   void OnCollisionEnter(const Collision& collision) override;
   void OnJointBreak(float force) override;

@@ -39,6 +39,18 @@ class WebGraph : public ProjectTest {
     return static_cast<int>(oneWay(a, b) + oneWay(b, a));
   }
 
+  /// Whether any knot of the web that `start` is part of anchors it.
+  static bool HangsOnSomething(const WebJoint& start) {
+    std::vector<const WebJoint*> web{&start};
+    for (size_t next = 0; next < web.size(); ++next) {
+      if (web[next]->IsAnchored()) return true;
+      for (const WebJoint* other : web[next]->ConnectedWebJoints()) {
+        if (std::ranges::count(web, other) == 0) web.push_back(other);
+      }
+    }
+    return false;
+  }
+
   void ExpectSound() {
     for (const WebThread* thread : WebController::Instance()->Owner().GetAllInChildren<WebThread>()) {
       const auto& [first, second] = thread->WebJoints();
@@ -48,6 +60,7 @@ class WebGraph : public ProjectTest {
     for (const WebJoint* joint : WebController::Instance()->Owner().GetAllInChildren<WebJoint>()) {
       ASSERT_TRUE(IsFinite(joint->Node().Position()) && IsFinite(joint->Rb()->Velocity()));
       ASSERT_FALSE(joint->ConnectedWebJoints().empty());
+      ASSERT_TRUE(HangsOnSomething(*joint)) << "a web hangs on nothing at y = " << joint->Node().Position().y;
       ASSERT_EQ(joint->AttachedWebThreads().size(), joint->ConnectedWebJoints().size());
       for (const WebJoint* other : joint->ConnectedWebJoints()) {
         ASSERT_TRUE(other && other->IsLinkedTo(joint));
@@ -72,6 +85,35 @@ TEST_F(WebGraph, MergedKnotsThatDoubleAThreadLeaveOneThreadWithItsSpring) {
   EXPECT_EQ(world.FindAll<WebThread>().size(), 1u);
   EXPECT_EQ(world.FindAll<WebJoint>().size(), 2u);
   ExpectSound();
+}
+
+TEST_F(WebGraph, AWebGoesOnceNothingHoldsItAndStaysWhileSomethingDoes) {
+  Spawn(R"(local props = import "prefabs/props"
+           return { props.crate "A" { at = { 0, 1.5, 0 } }, props.crate "B" { at = { 10, 1.5, 0 } } })");
+  RunFrames(1);
+  const auto tie = [&](const char* name) {
+    const SceneObject& crate = The<Environment::MovableObject>(name).Owner();
+    return End(world.Find(name), crate.GetTransform().Position() + kUp * 1.5f);
+  };
+  const auto threads = [&] { return world.FindAll<WebThread>().size(); };
+  Build(tie("A"), tie("B"));
+  ASSERT_EQ(threads(), 1u);
+  SceneObject& b = *world.Find("B");
+
+  // Off and on again before the next step, as a zone that restarts.
+  b.SetActive(false);
+  b.SetActive(true);
+  The<Environment::MovableObject>("A").Break();
+  RunFrames(3);
+  EXPECT_EQ(threads(), 1u) << "it still hangs on B";
+
+  const auto [pinned, knot] = Build(OnScenery({10, 9, 10}), On(*world.FindAll<WebThread>().front()));
+  b.SetActive(false);
+  RunFrames(3);
+  EXPECT_EQ(threads(), 3u) << "it still hangs on the scenery";
+  WebController::Instance()->DeletePiece(pinned, nullptr);
+  EXPECT_EQ(threads(), 0u) << "the knot that held it was deleted";
+  EXPECT_EQ(world.FindAll<WebJoint>().size(), 0u);
 }
 
 TEST_F(WebGraph, TwoHardHitsInOneStepBreakAPotOnce) {
@@ -109,7 +151,8 @@ TEST_F(WebGraph, StaysSoundThroughTenThousandRandomChanges) {
       WebController::Instance()->DeletePiece(action % 3 == 0 ? thread->WebJoints()[0].Get() : nullptr,
                                              thread);
     }
-    if (action < 2 || change % 4 == 0) RunFrames(1);
+    // A broken crate lets go of its knots as it goes, at the end of the frame.
+    if (action < 2 || change % 4 == 0) RunFrames(action < 2 ? 2 : 1);
     ExpectSound();
     largest = std::max(largest, static_cast<int>(threads.size()));
   }
