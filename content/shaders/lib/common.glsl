@@ -3,7 +3,7 @@ uniform mat4 _ViewProjection;
 uniform vec3 _CameraPosition;
 uniform vec3 _CameraForward;
 uniform float _NearClip;  // How far ahead of the camera its picture begins.
-uniform float _Time;
+uniform float _Time;  // Seconds, from 0 again every 10,000: animate at rates in steps of 0.0001 turns a second.
 
 uniform vec3 _LightDirection;  // The way the light travels.
 uniform vec3 _SunColor;

@@ -12,7 +12,9 @@ float Streaks(float lanes, float stretch, float speed) {
   float lane = vUv.x * lanes;
   float seed = Hash(vec2(floor(lane), lanes));
   float across = fract(lane) * 2.0 - 1.0;
-  return Wave(vUv.y * stretch - _Time * speed * (0.8 + 0.5 * seed) + seed * 9.0) - across * across * 0.9;
+  // The seed in whole hundredths, so that every lane turns a whole number of times before _Time wraps.
+  float pace = speed * (0.8 + 0.5 * floor(seed * 100.0) / 100.0);
+  return Wave(vUv.y * stretch - _Time * pace + seed * 9.0) - across * across * 0.9;
 }
 
 void main() {

@@ -6,6 +6,7 @@
 #include "engine/render/enclosure.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/shader_clock.h"
 #include "engine/render/terrain.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -81,7 +82,7 @@ void Pipeline::Collect() {
   }
   for (Drawable* drawable : contents_.drawables) drawable->collected_ = true;
   device_.resources.Simplify(std::move(newcomers), preparer_);
-  device_.frame.SetFloat("_Time", static_cast<float>(Time::Now()));
+  device_.frame.SetFloat("_Time", ShaderClock(Time::Now()));
   device_.frame.SetVector("_LightDirection", contents_.SunRotation() * kForward);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader_clock.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
 #include "game/world/grass_painter.h"
@@ -102,7 +103,7 @@ void GrassComputeScript::SetGrassDataBase() {
 
   ComputeProgram& program = *m_InstantiatedComputeShader;
   program.SetMatrix("_LocalToWorld", GetTransform().WorldPose().Matrix());
-  program.SetFloat("_Time", static_cast<float>(Time::Now()));
+  program.SetFloat("_Time", ShaderClock(Time::Now()));
   program.SetFloat("_GrassRandomHeight", grassRandomHeight);
   program.SetFloat("_WindSpeed", windSpeed);
   program.SetFloat("_WindStrength", windStrength);
@@ -123,7 +124,7 @@ void GrassComputeScript::SetGrassDataBase() {
 
 void GrassComputeScript::SetGrassDataUpdate() {
   ComputeProgram& program = *m_InstantiatedComputeShader;
-  program.SetFloat("_Time", static_cast<float>(Time::Now()));
+  program.SetFloat("_Time", ShaderClock(Time::Now()));
   if (!interactors.empty()) {
     std::erase_if(interactors, std::logical_not());
     std::vector<Vec4> positions;
