@@ -7,6 +7,8 @@
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/script/content.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -160,6 +162,12 @@ void Playtest::DefineSceneCalls() {
     return ToValue(found);
   });
   Define("service", 1, [this, classNamed](Values a) { return ToValue(GetWorld().Get(classNamed(a[0]))); });
+  Define("cast", 3, [](Values a) {
+    const auto from = FromValue<Vec3>(a[0]), to = FromValue<Vec3>(a[1]);
+    const LayerMask layers = a[2].IsNil() ? LayerMask::Everything() : FromValue<LayerMask>(a[2]);
+    const auto hit = Physics::Raycast({from, Normalized(to - from)}, glm::distance(from, to), layers);
+    return hit ? ToValue(&hit->collider->Owner()) : Value();
+  });
 }
 
 }  // namespace Engine
