@@ -169,13 +169,22 @@ end)
 
 --- Half a clam, 13 wide, hinged at the origin and reaching along -z. It bulges upward.
 seaside.clam_shell = once(function()
-  return MergedMesh(each(7, function(i)
-    local length = 11 - 0.22 * (i - 4) ^ 2
+  local function length(i) return 11 - 0.22 * (i - 4) ^ 2 end
+  local ribs = each(7, function(i)
     return TubeMesh {
-      { 0, 0.3, 0 }, { 0, 2.3, -length * 0.45 }, { 0, 1.9, -length * 0.8 }, { 0, 0.3, -length }, radius = { 0.4, 1, 1.45, 1.5 },
+      { 0, 0.3, 0 }, { 0, 2.3, -length(i) * 0.45 }, { 0, 1.9, -length(i) * 0.8 }, { 0, 0.3, -length(i) }, radius = { 0.4, 1, 1.45, 1.5 },
       flat = 0.4, sides = 6, steps = 6, rotation = (i - 4) * 14, colors = { palette.cream, i % 2 == 0 and "#ffd0e4" or "#d9c2ff", palette.violet }, glow = 0.2,
     }
-  end))
+  end)
+  -- Under each outer rib, down to the hinge's level, the shell is closed, so that two shut halves meet all round.
+  local sides = each({ 1, 7 }, function(i)
+    local l = length(i)
+    return ExtrudedMesh {
+      { 0, -0.1 }, { l, -0.1 }, { l * 0.9, 1 }, { l * 0.8, 1.6 }, { l * 0.45, 2 }, { l * 0.15, 1.1 }, depth = 0.5, bevel = 0.1, smooth = 2,
+      rotation = 90 + (i - 4) * 14, color = "#d9c2ff", top = palette.violet, glow = 0.2,
+    }
+  end)
+  return MergedMesh(merge(ribs, sides))
 end)
 
 seaside.pearl = SphereMesh { radius = 1.1, detail = 3, color = "#ffd9ec", top = "#ffffff", glow = 0.4 }

@@ -5,14 +5,18 @@ local seaside, effects = import "models/seaside", import "prefabs/effects"
 
 local TOP = layout.CLAM_ROCK
 
+-- Each half is solid, so the spider climbs the shut shell; the lid's body carries its collider as it opens.
 local function half(name, fields)
-  return object(name)(merge({ layer = "Decoration", MeshRenderer { mesh = seaside.clam_shell(), material = things.plastic } }, fields))
+  local shell = seaside.clam_shell()
+  return object(name)(merge({
+    MeshRenderer { mesh = shell, material = things.plastic }, MeshCollider { mesh = shell }, EnvironmentMaterial { mat = "Stone" },
+  }, fields))
 end
 
 local clam = object "Clam" {
   at = { -15, TOP, 13 }, rotation = -35,
   half("Lower Shell", { at = { 0, 1.2, 0 }, rotation = { 0, 0, 180 }, scale = { 1, 0.4, 1 } }),
-  half("Lid", { at = { 0, 1.2, 0 } }),
+  half("Lid", { at = { 0, 1.2, 0 }, Rigidbody { isKinematic = true } }),
   pickups.collectible "Pearl" { active = false, at = { 0, 0.6, -6 }, name = "Giant pearl", mesh = seaside.pearl, color = palette.pink },
   things.confetti("Clam Burst", { 0, 4, -6 }), effects.sound("Fanfare", "puzzle/solved"),
   FeedbackPlayer {

@@ -36,8 +36,15 @@ local scuttle = AnimationClip {
   merge({ member = "localEulerAngles" }, each(28, function(i) return { (i - 1) * 0.2, { 0, 0, i % 2 * 8 - 4 } } end)),
 }
 
+-- Solid, so that the spider climbs onto it instead of into it, and rides it as it scuttles.
 things.crab = prefab(function(o)
-  return { object "Shell" { layer = "Decoration", MeshRenderer { mesh = seaside.crab, material = plastic, drawDistance = 130 }, Animator { { name = "Scuttle", clip = scuttle }, speed = o.speed } } }
+  return {
+    object "Shell" {
+      MeshRenderer { mesh = seaside.crab, material = plastic, drawDistance = 130 }, Rigidbody { isKinematic = true },
+      MeshCollider { mesh = seaside.crab }, EnvironmentMaterial { mat = "Stone" },
+      Animator { { name = "Scuttle", clip = scuttle }, speed = o.speed },
+    },
+  }
 end)
 
 local pulse = AnimationClip { loop = true, { member = "localScale", { 0, 1 }, { 0.5, 1.2 }, { 1, 1 } } }
