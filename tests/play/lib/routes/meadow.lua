@@ -238,6 +238,28 @@ local function sail(toward, there)
   error "the raft does not arrive"
 end
 
+--- From the islet's bank onto the raft. It hops the last stretch: walked down, the bank may lead it under the
+--- raft's edge instead of onto it.
+local function board(deck)
+  for _ = 1, 3 do
+    wait_until(function()
+      local way = deck.position - player.position
+      steer.head(way)
+      return player.parent == deck or vec(way.x, 0, way.z):length() < 7
+    end, 20, "the walk to the raft")
+    if player.parent ~= deck then
+      steer.jump()
+      wait(0.2)
+      wait_until(function()
+        steer.glide(deck.position - player.position)
+        return steer.state() == "Walking"
+      end, 5, "the hop onto the raft")
+    end
+    if player.parent == deck then return steer.walk_to(deck, { within = 2.6 }) end
+  end
+  error "the spider does not board the raft"
+end
+
 local function sail_to_islet()
   go { { -26, -53 }, { -34, -34 }, { -44, -24 } }
   speak_to "Skipper"
@@ -250,7 +272,7 @@ local function sail_to_islet()
   sail(islet, function() return deck.position:distance(islet) < 11.5 end)
   view "raft"
   take("IsletDew", "IsletDew")
-  steer.walk_to(deck, { within = 2.6 })
+  board(deck)
   local jetty = vec(-55.5, 2.1, -6.7)
   sail(jetty, function() return deck.position:distance(jetty) < 7.5 end)
   go { { -54, -8.5 }, { -47, -18 } }
