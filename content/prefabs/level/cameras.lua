@@ -2,6 +2,9 @@
 -- look, and the follow camera hangs behind the pivot.
 -- What the follow camera keeps out of: the ground, walls, doors, and what can be pushed or carries the spider.
 local SOLID = { "Default", "Ground", "Door", "Movable", "WebbedObject" }
+-- What the spider is kept in sight past: the ground and what stands still on it, not what is pushed and pulled about. The
+-- body is kept in sight 0.6 round its centre, which stands 0.72 above the ground: nearly down to its feet.
+local STILL = { "Default", "Ground", "Door" }
 local shake = NoiseProfile { position = { 0.1, 0.25, 0 }, rotation = { 0.9, 0.4, 0.6 }, frequency = 14 }
 
 local function canvas_camera(name, depth)
@@ -49,7 +52,7 @@ return prefab(function(o)
       VirtualCamera { follow = ref "CameraPivot", fieldOfView = 55 },
       ThirdPersonFollow {
         obstacles = SOLID, surfaces = "WaterSurface", openPoint = ref "Player/Root", bodyRadius = 2, cameraRadius = 0.35,
-        closeDistance = 3.5, riseHeight = 2.5,
+        closeDistance = 3.5, riseHeight = 2.5, occluders = STILL, sightRadius = 0.6,
       },
       CameraNoise { obstacles = merge(SOLID, { "WaterSurface" }) },
       CameraZoom { virtualCamera = ref ".", minZoom = 8, maxZoom = 20, zoomSpeed = 1, mobileSmoothness = 90, mobileMaxZoom = 17 },

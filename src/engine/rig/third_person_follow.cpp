@@ -37,7 +37,10 @@ void ThirdPersonFollow::Describe(Type<ThirdPersonFollow>& type) {
       .Field("openPoint", &ThirdPersonFollow::openPoint)
       .Field("bodyRadius", &ThirdPersonFollow::bodyRadius)
       .Field("closeDistance", &ThirdPersonFollow::closeDistance)
-      .Field("riseHeight", &ThirdPersonFollow::riseHeight);
+      .Field("riseHeight", &ThirdPersonFollow::riseHeight)
+      .Field("occluders", &ThirdPersonFollow::occluders)
+      .Field("sightRadius", &ThirdPersonFollow::sightRadius)
+      .Field("sightTime", &ThirdPersonFollow::sightTime);
 }
 
 Vec3 SweepCamera(Vec3 from, Vec3 to, float radius, LayerMask obstacles) {
@@ -131,6 +134,40 @@ Vec3 ThirdPersonFollow::AroundBody(Vec3 pivot, Vec3 back, Vec3 eye, float radius
   const float along = glm::dot(toEye, aside_);
   const float lift = -along + std::sqrt(along * along - glm::dot(toEye, toEye) + bodyRadius * bodyRadius);
   return SweepCamera(eye, eye + aside_ * lift, radius, obstacles);
+}
+
+/// How many of the lines from `eye` to the body's centre, and to four points round it across the line of
+/// sight, no occluder cuts.
+int ThirdPersonFollow::SightLines(Vec3 eye) const {
+  const Vec3 body = openPoint->Position();
+  const Vec3 toward = Normalized(body - eye);
+  Vec3 across = Normalized(glm::cross(toward, kUp));
+  if (IsZero(across)) across = kRight;
+  const Vec3 above = glm::cross(across, toward);
+  int clear = 0;
+  for (const Vec3& offset : {Vec3(0), across, -across, above, -above}) {
+    const Vec3 point = body + offset * sightRadius;
+    if (!Physics::Raycast({eye, Normalized(point - eye)}, glm::distance(eye, point), occluders)) ++clear;
+  }
+  return clear;
+}
+
+/// How far back from the pivot, of `room`, the camera sees as much of the body as the pivot does: a crest
+/// that the camera's line passes over may still hide the body from its end.
+float ThirdPersonFollow::InSight(Vec3 pivot, Vec3 back, float room) const {
+  constexpr int kAll = 5;
+  constexpr int kHalvings = 6;  // To within 1/64 of the room.
+  if (!openPoint || occluders.bits == 0) return room;
+  const int there = SightLines(pivot + back * room);
+  if (there == kAll) return room;
+  const int wanted = SightLines(pivot);
+  if (there >= wanted) return room;
+  float near = 0, far = room;
+  for (int halving = 0; halving < kHalvings; ++halving) {
+    const float middle = (near + far) / 2;
+    (SightLines(pivot + back * middle) >= wanted ? near : far) = middle;
+  }
+  return near;
 }
 
 /// Out from the body across its own up, behind it where there is room, else to a side or in front: a way
@@ -262,7 +299,10 @@ void ThirdPersonFollow::Apply(const VirtualCamera& camera, CameraState& state, f
   const Vec3 back = -camera.follow->Forward();
   const Vec3 farthest = SweepCamera(pivot, pivot + back * cameraDistance, radius, obstacles | surfaces);
   const float room = glm::distance(pivot, farthest);
-  distance_ = std::min(room, Lerp(distance_, room, Damp(recoveryTime, seconds)));
+  // A wall stops the camera at once; where something hides the body, it comes in quickly but smoothly.
+  const float seen = InSight(pivot, back, room);
+  distance_ =
+      std::min(room, Lerp(distance_, seen, Damp(distance_ > seen ? sightTime : recoveryTime, seconds)));
   Vec3 eye = AroundBody(pivot, back, pivot + back * distance_, radius, seconds);
   std::optional<Vec3> out;
   const auto wayOut = [&] { return out ? *out : *(out = WayOut(back, radius)); };

@@ -32,11 +32,19 @@ class ThirdPersonFollow : public CameraStage {
   /// and tilts further down, so that the body stays in the picture; 0 for never.
   float closeDistance = 0;
   float riseHeight = 2;  ///< How far it rises with no room behind at all.
+  /// What the body is kept in sight past: where it comes between the body and the camera, as a crest of the
+  /// ground does, the camera comes nearer along its line, as it does by a wall.
+  LayerMask occluders;
+  /// Round the open point, across the line of sight: how much of the body is kept in sight.
+  float sightRadius = 0;
+  float sightTime = 0.25f;  ///< Seconds to come in to where the body is in sight.
 
  private:
   Vec3 Pivot(const Transform& followed, float radius, float seconds);
   Vec3 AroundBody(Vec3 pivot, Vec3 back, Vec3 eye, float radius, float seconds);
   Vec3 WayOut(Vec3 back, float radius);
+  int SightLines(Vec3 eye) const;
+  float InSight(Vec3 pivot, Vec3 back, float room) const;
   Vec3 Held(Vec3 eye, float radius, float seconds);
   float RiseOverBody(Vec3& eye, Vec3 back, float radius, const CameraState& state) const;
   Quat KeepInPicture(Quat rotation, Vec3 eye, const CameraState& state, float closeness, bool steered) const;

@@ -1,6 +1,8 @@
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/rig/camera_brain.h"
 #include "engine/rig/camera_stages.h"
+#include "engine/rig/third_person_follow.h"
 #include "tests/support/world_test.h"
 
 namespace Engine {
@@ -83,6 +85,36 @@ TEST_F(CameraRig, UnderALowCeilingTheFollowCameraBacksOutOfTheBody) {
   Spawn(R"(return object "Wall" { at = { 0, 0.6, -1.5 }, BoxCollider { size = { 3, 1.2, 0.4 } } })");
   RunFor(1);
   EXPECT_GT(glm::distance(The<Transform>("Eye").Position(), Vec3(0, 0.7f, 0)), 1.9f);
+}
+
+TEST_F(CameraRig, WhereACrestHidesTheBodyTheFollowCameraComesInUntilItSeesIt) {
+  Spawn(R"(return { object "Eye" { CameraBrain {} }, object "Body" { at = { 0, 0.7, 0 } },
+    object "Pivot" { at = { 0, 2.7, 0 }, rotation = { 14, 0, 0 } },
+    object "Ground" { at = { 0, -0.5, 0 }, BoxCollider { size = { 50, 1, 50 } } },
+    object "Crest" { active = false, at = { 0, 1.5, -4 }, BoxCollider { size = { 50, 3, 0.5 } } },
+    object "Follow" { VirtualCamera { follow = ref "Pivot" },
+                      ThirdPersonFollow { obstacles = "Everything", openPoint = ref "Body", occluders = "Everything", sightRadius = 0.4 } } })");
+  // The line from the eye to a point, below the body's centre by `below`.
+  const auto seen = [&](float below) {
+    const Vec3 eye = The<Transform>("Eye").Position(), point(0, 0.7f - below, 0);
+    return !Physics::Raycast({eye, Normalized(point - eye)}, glm::distance(eye, point));
+  };
+  const auto eyeZ = [&] { return The<Transform>("Eye").Position().z; };
+  const float behind = -10 * std::cos(glm::radians(14.0f));
+  RunFor(1);
+  EXPECT_NEAR(eyeZ(), behind, 0.02f);
+  // The crest stays under the camera's line back from the pivot, and comes between the eye and the body.
+  world.Find("Crest", Search::All)->SetActive(true);
+  RunFrames(1);
+  EXPECT_FALSE(seen(0));
+  EXPECT_LT(eyeZ(), behind + 2.5f);  // It comes in smoothly, without a jump.
+  RunFor(0.3f);
+  EXPECT_TRUE(seen(0) && seen(0.4f));
+  EXPECT_LT(eyeZ(), -5);  // No nearer than it takes.
+  The<ThirdPersonFollow>("Follow").occluders = {};
+  RunFor(1);
+  EXPECT_NEAR(eyeZ(), behind, 0.05f);
+  EXPECT_FALSE(seen(0));
 }
 
 using CameraOverWater = ProjectTest;
