@@ -78,8 +78,8 @@ void Input::Update() {
   Release([](const Control& control) { return control.kind == ControlKind::Motion; });
   for (const InputActionReference& action : std::exchange(requested_, {})) {
     if (!action->IsEnabled()) continue;
-    action->Update({1, 0}, device_, false);
-    action->Update({0, 0}, device_, false);
+    action->Update({1, 0}, true, device_, false);
+    action->Update({0, 0}, true, device_, false);
   }
 
   for (const InputEvent& event : pump_.Events()) {
@@ -191,11 +191,12 @@ Vec2 Input::ValueOf(const InputAction& action) const {
 
 void Input::UpdateActions(const Control* cause) {
   // Read first: a listener may switch actions on, and the press that did so is not meant for them.
-  std::vector<Vec2> values;
+  std::vector<std::pair<Vec2, bool>> values;
   values.reserve(actions_.size());
-  for (const InputAction* action : actions_) values.push_back(ValueOf(*action));
+  for (const InputAction* action : actions_) values.emplace_back(ValueOf(*action), action->IsEnabled());
   for (size_t i = 0; i < actions_.size(); ++i) {
-    actions_[i]->Update(values[i], cause ? cause->device : device_, !cause);
+    const auto [value, on] = values[i];
+    actions_[i]->Update(value, on, cause ? cause->device : device_, !cause);
   }
   if (cause) UpdateActions(nullptr);
 }

@@ -59,7 +59,7 @@ void InputAction::Describe(Type<InputAction>& type) {
 
 std::string InputAction::Path() const { return map_ ? map_->name + "/" + name : name; }
 
-bool InputAction::IsEnabled() const { return enabled_ && map_->Owner().IsEnabled(); }
+bool InputAction::IsEnabled() const { return enabled_ && !blocked_ && map_->Owner().IsEnabled(); }
 
 bool InputAction::WasPerformedThisFrame() const { return performedInFrame_ == Time::FrameCount(); }
 
@@ -81,23 +81,26 @@ void InputAction::RemoveOverrides() {
   }
 }
 
-void InputAction::Update(Vec2 value, Device device, bool quietly) {
+void InputAction::Update(Vec2 value, bool on, Device device, bool quietly) {
+  // Back on, what is still held is a hold, not a new press.
+  const bool resumed = on && wasOff_;
+  wasOff_ = !on;
   if (value == value_) return;
   const bool wasPressed = pressed_;
   pressed_ = glm::length(value) >= (wasPressed ? kReleasePoint : kPressPoint);
   value_ = value;
-  const bool performs = trigger == Trigger::Change || (pressed_ && !wasPressed && !quietly) ||
+  const bool performs = trigger == Trigger::Change || (pressed_ && !wasPressed && !quietly && !resumed) ||
                         (wasPressed && !pressed_ && trigger == Trigger::PressAndRelease);
-  if (performs) Perform(device);
+  if (performs) Perform(device, resumed);
 }
 
-void InputAction::Perform(Device device) {
+void InputAction::Perform(Device device, bool resumed) {
   if (!intercepted.IsEmpty()) {
     intercepted.Raise();
     return;
   }
   performedInFrame_ = Time::FrameCount();
-  const InputContext context{this, device, value_};
+  const InputContext context{this, device, value_, resumed};
   performed.Raise(context);
   map_->actionTriggered.Raise(context);
 }

@@ -45,6 +45,8 @@ struct InputContext {
   const InputAction* action = nullptr;
   Device device = Device::Keyboard;
   Vec2 value{0};
+  /// Held already when the action came back on: a hold that goes on, not a new press.
+  bool resumed = false;
 
   Vec2 ReadVector() const { return value; }
   float ReadFloat() const { return value.x; }
@@ -67,9 +69,13 @@ class InputAction : public Asset {
   std::string Path() const override;
   InputActionMap& Map() const { return *map_; }
 
-  /// A disabled action lets go, and is not performed.
+  /// A disabled action lets go, and is not performed. A control still held when it comes back on makes no
+  /// press: only the next one does.
   void Enable() { enabled_ = true; }
   void Disable() { enabled_ = false; }
+  /// Off as a disabled action is, whatever `Enable` says: for a window that takes play's controls while it
+  /// shows, beside whoever switches the action itself.
+  void SetBlocked(bool blocked) { blocked_ = blocked; }
   bool IsEnabled() const;
 
   bool WasPerformedThisFrame() const;
@@ -93,15 +99,18 @@ class InputAction : public Asset {
   friend class Input;
   friend class InputActionAsset;
 
-  /// `quietly` takes a new press without performing it.
-  void Update(Vec2 value, Device device, bool quietly);
-  void Perform(Device device);
+  /// `quietly` takes a new press without performing it; `on` tells whether the action was on when `value`
+  /// was read.
+  void Update(Vec2 value, bool on, Device device, bool quietly);
+  void Perform(Device device, bool resumed = false);
 
   InputActionMap* map_ = nullptr;
   Vec2 value_{0};
   std::optional<uint64_t> performedInFrame_;
   bool pressed_ = false;
+  bool wasOff_ = false;
   bool enabled_ = true;
+  bool blocked_ = false;
 };
 
 /// A component's field that names an action: `jumpInputAction = "Player/Jump"`. One that names none does

@@ -1,5 +1,6 @@
 #include "game/core/game_controller.h"
 
+#include "engine/input/input.h"
 #include "engine/input/player_input.h"
 #include "engine/rig/camera_brain.h"
 #include "engine/ui/canvas.h"
@@ -14,6 +15,9 @@ namespace Scripts::Singletons {
 namespace {
 
 using General::MenuWindow;
+
+// What the spider and its emote wheels answer to.
+constexpr std::array kPlayMaps{"Player", "Emotes"};
 
 void FindIfUnset(Ref<Transform>& point, std::string_view name) {
   if (point) return;
@@ -47,12 +51,15 @@ void GameController::OnCreate() {
 }
 
 void GameController::OnEnable() {
+  UpdatePlayControls();
   pauseInputAction.Subscribe(this, &GameController::OnPause);
   backInputAction.Subscribe(this, &GameController::OnBack);
   showControlsInputAction.Subscribe(this, &GameController::OnShowControls);
 }
 
+// The next scene starts with play's controls, whether or not it has a controller.
 void GameController::OnDisable() {
+  GivePlayItsControls(true);
   for (const auto* action : {&pauseInputAction, &backInputAction, &showControlsInputAction}) {
     action->Unsubscribe(this);
   }
@@ -79,6 +86,27 @@ bool GameController::InputIsKeyboardMouse() const {
 }
 
 bool GameController::DeviceConnected() const { return playerInputRef_->HasDevice(); }
+
+void GameController::WriteState(GameState value) {
+  lastState_ = std::exchange(state_, value);
+  UpdatePlayControls();
+}
+
+bool GameController::PlayHasControls() const {
+  if (controlsMenu && controlsMenu->ActiveSelf()) return false;
+  return state_ != GameState::Paused && state_ != GameState::LevelFinished;
+}
+
+// The controls window's own action stays: it also closes the window.
+void GameController::GivePlayItsControls(bool give) const {
+  if (!playerInputRef_) return;
+  for (const auto& map : Input::Get().GetAsset(playerInputRef_->actions).maps) {
+    if (std::ranges::find(kPlayMaps, map->name) == kPlayMaps.end()) continue;
+    for (const auto& action : map->actions) {
+      if (!showControlsInputAction || action.get() != &*showControlsInputAction) action->SetBlocked(!give);
+    }
+  }
+}
 
 void GameController::SetState(GameState value) {
   using enum GameState;
@@ -138,6 +166,12 @@ void GameController::SetMenuWindowActive(SceneObject* menuWindow) {
   for (const auto& [kind, window] : menuWindows_) {
     if (window && window == menuWindow) window->SetActive(true);
   }
+  UpdatePlayControls();
+}
+
+void GameController::OpenControlsMenu() {
+  controlsMenu->SetActive(true);
+  UpdatePlayControls();
 }
 
 void GameController::Freeze() {
@@ -213,6 +247,7 @@ void GameController::CloseControls() {
   controlsMenu->SetActive(false);
   activeMenuWindow_ = MenuWindow::None;
   ShowStateView(state_);
+  UpdatePlayControls();
 }
 
 void GameController::OpenWardrobe() { StartSequence(OpenWardrobeCoroutine()); }

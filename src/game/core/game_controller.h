@@ -53,8 +53,8 @@ class GameController : public Singleton<GameController> {
   GameState State() const { return state_; }
   /// Shows or hides the HUD, and switches the camera brain, as the new state needs.
   void SetState(GameState value);
-  /// Changes the state and nothing else.
-  void WriteState(GameState value) { lastState_ = std::exchange(state_, value); }
+  /// Changes the state, and whether play has its controls, and nothing else.
+  void WriteState(GameState value);
   GameState LastState() const { return lastState_; }
   void ResumeLastState() { SetState(lastState_); }
 
@@ -78,7 +78,7 @@ class GameController : public Singleton<GameController> {
   /// That window stops time, so whatever hides it must close it properly: it gives way to what the state
   /// shows.
   void CloseControls();
-  void OpenControlsMenu() { controlsMenu->SetActive(true); }
+  void OpenControlsMenu();
   void OpenWardrobe();
 
   /// Behind a fade, at this transform or else at the player's stored point.
@@ -157,6 +157,11 @@ class GameController : public Singleton<GameController> {
   void OnShowControls(const InputContext& context);
   /// The windows and the HUD that a state shows.
   void ShowStateView(GameState state);
+  /// Not while a window that stops play shows: that window takes play's controls, and a press made meanwhile
+  /// is gone when it closes.
+  bool PlayHasControls() const;
+  void GivePlayItsControls(bool give) const;
+  void UpdatePlayControls() const { GivePlayItsControls(PlayHasControls()); }
   /// The level's last window, silently: also when it comes back after a respawn behind it.
   void ShowLevelFinished();
   void Freeze();

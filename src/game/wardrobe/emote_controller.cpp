@@ -80,9 +80,11 @@ std::array<EmoteWheel*, EmoteController::kWheelCount> EmoteController::Wheels() 
   return {emoteWheel1, emoteWheel2, emoteWheel3, emoteWheel4};
 }
 
+// A hold that began in a conversation or a cutscene is not one to open a wheel once it ends.
 void EmoteController::OnWheelButton(size_t wheel, const InputContext& context) {
   Singletons::MobileControls::HideForHardwareInput();
-  held_[wheel] = context.ReadButton();
+  const GameState state = GameController::Instance()->State();
+  held_[wheel] = context.ReadButton() && (state == GameState::Running || state == GameState::SelectEmote);
 }
 
 void EmoteController::OnMousePosition(const InputContext& context) {

@@ -64,6 +64,8 @@ bool WebController::MayDelete() const { return IsPlaying() && !webActive_; }
 void WebController::OnShootWeb(const InputContext& context) {
   // Even during a respawn or a conversation, or the first pull after it would be lost.
   if (context.ReadFloat() <= kTriggerReleased) shootWebPressed_ = false;
+  // A pull that went on behind a window shoots nothing: only the next one does.
+  if (context.resumed) shootWebPressed_ = shootWebPressed_ || context.ReadFloat() >= kTriggerPressed;
   if (UsesMouse() || !canShootWebs_ || !IsPlaying()) return;
   MobileControls::HideForHardwareInput();
   if (context.ReadFloat() <= kTriggerReleased) {

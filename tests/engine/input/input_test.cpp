@@ -143,6 +143,36 @@ TEST_F(InputTest, ADisabledPlayerLetsGoAndAHeldKeyIsNoNewPress) {
   EXPECT_THAT(backs, IsEmpty());
 }
 
+// Blocked in the middle of a listener, as a window that a key opens blocks play: the press that unblocks is
+// no press of the blocked action, and a pull held meanwhile comes back as a hold.
+TEST_F(InputTest, ABlockedActionIsOffWhateverItsSwitchAndWhatIsHeldComesBackAsAHold) {
+  InputAction& jump = Action("Player/Jump");
+  InputAction& pull = Action("Player/ShootWeb");
+  auto& jumps = Record("Player/Jump");
+  std::vector<std::pair<float, bool>> pulls;
+  pull.performed.Add(&input, [&](const InputContext& c) { pulls.emplace_back(c.ReadFloat(), c.resumed); });
+  Action("UI/Back").performed.Add(&input, [&] {
+    jump.SetBlocked(false);
+    pull.SetBlocked(false);
+  });
+  jump.SetBlocked(true);
+  pull.SetBlocked(true);
+  jump.Enable();
+  devices.Pad("righttrigger", 1);
+  devices.Pad("a", 1);
+  RunFrames(1);
+  EXPECT_FALSE(jump.IsEnabled());
+  devices.Pad("b", 1);
+  RunFrames(2);
+  devices.Pad("a", 0);
+  devices.Pad("righttrigger", 0);
+  RunFrames(1);
+  devices.Pad("a", 1);
+  RunFrames(1);
+  EXPECT_THAT(jumps, ElementsAre(0, 1));
+  EXPECT_THAT(pulls, ElementsAre(std::pair(1.0f, true), std::pair(0.0f, false)));
+}
+
 TEST_F(InputTest, RebindingTakesOnlyAFittingControlAndKeepsItFromOtherActions) {
   auto& interactions = Record("Player/Interact");
   auto& backs = Record("UI/Back");
