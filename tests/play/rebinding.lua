@@ -64,6 +64,20 @@ for _, row in ipairs { "BindMoveUp", "BindInteract", "BindSprint" } do
 end
 assert(ui.is_shown "BindingsPage")
 
+-- A click on another row while one waits: that row waits instead, and the first keeps its key. A click on the
+-- waiting row itself is the left button.
+local jump_key = shown "BindJump"
+ui.click "BindJump"
+ui.click "BindSprint"
+assert(waiting "BindSprint" and shown "BindJump" == jump_key, "Jump shows " .. shown "BindJump")
+ui.hit "K"
+assert(shown "BindSprint":find "<Keyboard>/k" and shown "BindJump" == jump_key)
+ui.click "BindSprint"
+ui.click "BindSprint"
+assert(shown "BindSprint":find "<Mouse>/left", "Sprint shows " .. shown "BindSprint")
+ui.click "BindSprint/Field/Reset"
+assert(shown "BindSprint":find "<Keyboard>/left shift")
+
 -- A row that is hidden while it waits gives back its action and the back button.
 ui.click "BindJump"
 find("GameController").GameController:PauseGame()

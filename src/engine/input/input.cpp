@@ -106,8 +106,10 @@ void Input::Update() {
 }
 
 void Input::Take(const Control& control, Vec2 value) {
-  if (rebinding_ && control.kind != ControlKind::Position &&
-      glm::length(value) > glm::length(ValueOf(control))) {
+  const bool presses =
+      control.kind != ControlKind::Position && glm::length(value) > glm::length(ValueOf(control));
+  if (rebinding_ && presses && rebinding_->letsThrough && rebinding_->letsThrough(control)) CancelRebinding();
+  if (rebinding_ && presses) {
     OfferToRebinding(control, glm::length(value));
     return;
   }

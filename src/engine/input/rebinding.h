@@ -17,6 +17,8 @@ struct Rebinding {
   /// Actions whose controls it can't take, besides those that keep theirs to themselves.
   std::vector<Ref<InputAction>> keptBy{};
   std::string cancelControl{};
+  /// A control that cancels it and then works as it would without it, such as a click that starts another.
+  std::function<bool(const Control& control)> letsThrough{};
   float waitAfterMatch = 0;  ///< Seconds in which a control that is pressed further still wins.
   std::function<void()> onComplete{};
   std::function<void()> onCancel{};

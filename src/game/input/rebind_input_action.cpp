@@ -100,11 +100,24 @@ void RebindInputAction::StartRebinding() {
        .excluded = std::move(excluded),
        .keptBy = std::move(keptBy),
        .cancelControl = "<Keyboard>/escape",
+       .letsThrough = [this](const Control& control) { return IsClickOnAnotherRow(control); },
        .waitAfterMatch = 0.1f,
        .onComplete = [this] { RebindCompleted(); },
        .onCancel = [this] { RebindCancelled(); },
        .onRefused = [this](const Control& control,
                            const InputAction& keeper) { RebindRefused(control, keeper); }});
+}
+
+// That row starts waiting instead; a click on this row itself is still the left button.
+bool RebindInputAction::IsClickOnAnotherRow(const Control& control) const {
+  if (control != Control{Device::Mouse, ControlKind::Button, "left"}) return false;
+  const std::optional<Vec2> pointer = Input::Get().MousePosition();
+  if (!pointer) return false;
+  const std::vector<SceneObject*> hits = EventSystem::RaycastAll(*pointer);
+  for (SceneObject* object = hits.empty() ? nullptr : hits.front(); object; object = object->Parent()) {
+    if (const auto* row = object->Get<RebindInputAction>()) return row != this && row->canBeRebound;
+  }
+  return false;
 }
 
 void RebindInputAction::RebindCancelled() {

@@ -49,6 +49,7 @@ class RebindInputAction : public Component {
   void OnDestroy() override { onRebindOperationCompleted_.Remove(this); }
 
   void StartRebinding();
+  bool IsClickOnAnotherRow(const Control& control) const;
   void RebindCancelled();
   void RebindRefused(const Control& control, const InputAction& keeper);
   void RebindCompleted();
