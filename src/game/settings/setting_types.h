@@ -2,18 +2,56 @@
 
 namespace Scripts {
 
-/// The numbers are those that saves hold.
+/// The numbers are those that saves hold: every language that a system may report, of which the menus offer
+/// English and German, and which a stored choice keeps.
 enum class SystemLanguage {
-  Chinese = 6,
-  English = 10,
-  French = 14,
-  German = 15,
-  Italian = 21,
-  Japanese = 22,
-  Russian = 30,
-  Spanish = 34,
-  ChineseSimplified = 40,
+  Afrikaans = 0,
+  Arabic,
+  Basque,
+  Belarusian,
+  Bulgarian,
+  Catalan,
+  Chinese,
+  Czech,
+  Danish,
+  Dutch,
+  English,
+  Estonian,
+  Faroese,
+  Finnish,
+  French,
+  German,
+  Greek,
+  Hebrew,
+  Hungarian,
+  Icelandic,
+  Indonesian,
+  Italian,
+  Japanese,
+  Korean,
+  Latvian,
+  Lithuanian,
+  Norwegian,
+  Polish,
+  Portuguese,
+  Romanian,
+  Russian,
+  SerboCroatian,
+  Slovak,
+  Slovenian,
+  Spanish,
+  Swedish,
+  Thai,
+  Turkish,
+  Ukrainian,
+  Vietnamese,
+  ChineseSimplified,
+  ChineseTraditional,
+  Unknown,
 };
+static_assert(static_cast<int>(SystemLanguage::English) == 10 &&
+              static_cast<int>(SystemLanguage::German) == 15 &&
+              static_cast<int>(SystemLanguage::ChineseSimplified) == 40);
 
 namespace General {
 
