@@ -66,6 +66,7 @@ class GameController : public Singleton<GameController> {
   bool InputIsKeyboardMouse() const;
   bool DeviceConnected() const;
 
+  General::MenuWindow ActiveMenuWindow() const { return activeMenuWindow_; }
   void SetActiveMenuWindow(General::MenuWindow menuWindow);
   void ShowActiveMenuWindow();
   /// Hides all other windows.

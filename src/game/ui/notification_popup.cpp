@@ -4,9 +4,19 @@
 #include "engine/scene/type.h"
 #include "engine/storage/stores.h"
 #include "engine/ui/text.h"
+#include "game/core/game_controller.h"
 #include "game/ui/menu_text.h"
 
 namespace Scripts::UI {
+namespace {
+
+/// A level's menus cover the top of the screen, where a notice stands.
+bool UnderAMenu() {
+  const Singletons::GameController* game = Singletons::GameController::Instance();
+  return game && game->ActiveMenuWindow() != General::MenuWindow::None;
+}
+
+}  // namespace
 
 ENGINE_TYPE(NotificationPopup);
 
@@ -33,13 +43,35 @@ void NotificationPopup::ShowNotification(const std::string& newTitle, const std:
   }
   image->Owner().SetActive(showImage);
   message->SetText(newMessage);
-  displayTimer_ = displayTime;
+  displayTime_ = displayTime;
+  if (UnderAMenu()) {
+    popup->SetActive(false);
+    waiting_ = true;
+  } else {
+    Pop();
+  }
+}
+
+void NotificationPopup::Pop() {
+  Transform& panel = popup->GetTransform();
+  waiting_ = false;
+  displayTimer_ = displayTime_;
   popup->SetActive(true);
   panel.SetLocalScale(Vec3(1));
   Tweens::PunchScale(panel, Vec3(0.5f), 0.4f, 7, 0.8f);
 }
 
+// Behind a menu the player could not read it, so it starts its time again once the menu is gone.
+void NotificationPopup::WaitBehindMenu() {
+  if (!popup->ActiveSelf()) return;
+  Tweens::Kill(&popup->GetTransform());
+  popup->SetActive(false);
+  waiting_ = displayTimer_.has_value();
+}
+
 void NotificationPopup::OnFrame() {
+  if (UnderAMenu()) return WaitBehindMenu();
+  if (waiting_) Pop();
   if (!displayTimer_) ReportSaveTroubles();
   if (!displayTimer_) return;
   *displayTimer_ -= Time::Delta();

@@ -8,7 +8,8 @@ class Text;
 
 namespace Scripts::UI {
 
-/// Announces one thing at a time; a new notice replaces the one that is shown.
+/// Announces one thing at a time; a new notice replaces the one that is shown. While a menu of the level is
+/// open, a notice waits hidden, and shows its full time after.
 class NotificationPopup : public Component {
  public:
   static void Describe(Type<NotificationPopup>& type);
@@ -29,10 +30,14 @@ class NotificationPopup : public Component {
  private:
   void OnStart() override { popup->SetActive(false); }
   void OnFrame() override;
+  void Pop();
+  void WaitBehindMenu();
   /// Tells the player, one notice at a time, when settings are not being saved or a save file was set aside.
   void ReportSaveTroubles();
 
   std::optional<float> displayTimer_;  ///< Empty once it is on its way out.
+  float displayTime_ = 0;              ///< Seconds of the last notice.
+  bool waiting_ = false;               ///< For a menu to close.
   unsigned saveTroubles_ = 0;          ///< Not yet told.
 };
 
