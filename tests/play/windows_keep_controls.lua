@@ -3,8 +3,8 @@
 local ui, steer, console = include "lib/ui", include "lib/steer", include "lib/console"
 
 local game, emotes, player
-local function begin()
-  start "scenes/gap.lua"
+local function begin(scene)
+  start(scene or "scenes/gap.lua")
   wait(0.5)
   game, emotes, player = find("GameController").GameController, find("EmoteController").EmoteController, steer.player()
 end
@@ -13,32 +13,58 @@ local function tap_key(name) ui.hit(name, 0.2) end
 local function tap_pad(name) ui.press(name, 0.2) end
 local keys = { hold = key, on = true, off = false, wheels = { "1", "2", "4" }, jump = "Space" }
 local gamepad = { hold = pad, on = 1, off = 0, wheels = { "dpup", "dpdown", "dpleft" }, jump = "a" }
+local both = { keys, gamepad }
+
+local talk = service "DialogueSystem"
+local function talk_to_tilda()
+  local tilda = find("Tilda").position
+  steer.walk_to(tilda + vec(8, 0, -3))
+  wait_until(function()
+    steer.toward(tilda - player.position)
+    return talk.IsConversationActive
+  end, 6, "Tilda to speak")
+  steer.release()
+  wait(0.3)
+end
+-- To its end as a player with keys and a mouse goes, the last press of which ends it.
+local function hear_tilda_out()
+  for _ = 1, 40 do
+    if not talk.IsConversationActive then return end
+    if #talk.Responses > 0 then ui.click "Response 1" else tap_key "E" end
+  end
+  error "the conversation does not end"
+end
 
 -- How each is opened and closed, and with which controls it is tried. In a menu the jump's button and the
 -- direction pad work the menu, so only the keys of the wheels are tried there.
 local cases = {
-  { "How to play, F1 and F1", function() tap_key "F1" end, function() tap_key "F1" end, { keys, gamepad } },
-  { "How to play, the stick and B", function() tap_pad "leftstick" end, function() tap_pad "b" end, { keys, gamepad } },
-  { "How to play, F1 and Escape", function() tap_key "F1" end, function() tap_key "Escape" end, { keys, gamepad } },
-  { "the pause menu by keys", function() tap_key "Escape" end, function() tap_key "Escape" end, { keys }, true },
-  { "the pause menu by the pad", function() tap_pad "start" end, function() tap_pad "b" end, { keys }, true },
-  { "the wardrobe", function() tap_pad "start" ui.choose "OpenWardrobe" end, function() tap_pad "b" tap_pad "b" end, { keys }, true },
-  { "the map", function() tap_pad "start" ui.choose "OpenMap" end, function() tap_pad "b" tap_pad "b" end, { keys }, true },
-  { "the finished window", function() game:LevelFinished() wait(0.5) end, function() ui.choose "KeepExploring" end, { keys }, true },
-  { "photo mode by keys", function() tap_key "P" end, function() tap_key "P" end, { keys, gamepad } },
-  { "photo mode by the pad", function() tap_pad "back" end, function() tap_pad "b" end, { keys, gamepad } },
-  { "the console", function() console.open() wait(0.2) end, function() tap_key "Escape" end, { keys, gamepad } },
-  { "a cutscene", function() game:StartCutscene() wait(0.2) end, function() game:EndCutscene() wait(0.2) end, { keys, gamepad } },
-  { "a conversation", function() game:StartDialogue() wait(0.2) end, function() game:EndDialogue() wait(0.2) end, { keys, gamepad } },
+  { "How to play, F1 and F1", function() tap_key "F1" end, function() tap_key "F1" end, both },
+  { "How to play, the stick and B", function() tap_pad "leftstick" end, function() tap_pad "b" end, both },
+  { "How to play, F1 and Escape", function() tap_key "F1" end, function() tap_key "Escape" end, both },
+  { "the pause menu by keys", function() tap_key "Escape" end, function() tap_key "Escape" end, { keys }, menu = true },
+  { "the pause menu by the pad", function() tap_pad "start" end, function() tap_pad "b" end, { keys }, menu = true },
+  { "the wardrobe's page", function() tap_pad "start" ui.choose "OpenWardrobe" end, function() tap_pad "b" tap_pad "b" end,
+    { keys }, menu = true },
+  { "the wardrobe", function() tap_pad "start" ui.choose "OpenWardrobe" ui.choose "DressUp" end,
+    function() tap_pad "b" tap_pad "b" end, { keys }, menu = true },
+  { "the map", function() tap_pad "start" ui.choose "OpenMap" end, function() tap_pad "b" tap_pad "b" end, { keys }, menu = true },
+  { "the finished window", function() game:LevelFinished() wait(0.5) end, function() ui.choose "KeepExploring" end, { keys },
+    menu = true },
+  { "photo mode by keys", function() tap_key "P" end, function() tap_key "P" end, both },
+  { "photo mode by the pad", function() tap_pad "back" end, function() tap_pad "b" end, both },
+  { "the console", function() console.open() wait(0.2) end, function() tap_key "Escape" end, both },
+  { "a cutscene", function() game:StartCutscene() wait(0.2) end, function() game:EndCutscene() wait(0.2) end, both },
+  { "a conversation", talk_to_tilda, hear_tilda_out, both, scene = "Workshop" },
 }
 
 local leaks = {}
 local function check(ok, what) if not ok then table.insert(leaks, what) end end
 
 -- Pressed and let go while it shows, or still held when it closes: either way the press is gone.
-local function try(name, open, close, device, wheel, is_menu, held)
+local function try(case, device, wheel, held)
+  local name, open, close = table.unpack(case)
   local label = ("%s, %s%s"):format(name, wheel, held and " held" or "")
-  begin()
+  begin(case.scene)
   local ground = player.position.y
   open()
   local state = game.State
@@ -47,7 +73,7 @@ local function try(name, open, close, device, wheel, is_menu, held)
   check(game.State == state and not emotes.OpenEmoteWheel, label .. ": a wheel opened behind it, in " .. game.State)
   if not held then device.hold(wheel, device.off) end
   wait(0.2)
-  if not is_menu then
+  if not case.menu then
     device.hold(device.jump, device.on)
     wait(0.1)
     if not held then device.hold(device.jump, device.off) end
@@ -64,17 +90,16 @@ local function try(name, open, close, device, wheel, is_menu, held)
 end
 
 for _, case in ipairs(cases) do
-  local name, open, close, devices, is_menu = table.unpack(case)
-  for _, device in ipairs(devices) do
+  for _, device in ipairs(case[4]) do
     for _, wheel in ipairs(device.wheels) do
-      for _, held in ipairs { false, true } do try(name, open, close, device, wheel, is_menu, held) end
+      for _, held in ipairs { false, true } do try(case, device, wheel, held) end
     end
   end
 end
 
 -- B closes "How to play", and in play it would also cut the thread that the spider aims at.
 begin()
-local webs = find("WebController").WebController
+tap_pad "b" -- Takes up the gamepad, with nothing to cut.
 steer.aim_at(vec(30, 12, 38.3))
 tap_pad "leftshoulder"
 steer.aim_at(vec(30, 11.7, 60))
