@@ -1,5 +1,5 @@
--- Every action of the game. Maps answer a shared control in the order they stand here: the B that closes a menu
--- must reach the spider while the game is still paused.
+-- Every action of the game. Maps answer a shared control in the order they stand here. While a window that stops
+-- play shows, the game holds the Player and Emotes maps back, so the B that closes it never reaches the spider.
 local bind = import "input/bind"
 local key, mouse, pad, stick, cross = bind.key, bind.mouse, bind.pad, bind.stick, bind.cross
 local press, hold, value = bind.press, bind.hold, bind.value

@@ -125,4 +125,18 @@ check(not find("WebController").WebController.WebActive, "the trigger held throu
 pad("righttrigger", 0)
 wait(0.2)
 
+-- "How to play" over an open wheel: the wheel gives way, and letting go of its key behind the window chooses nothing.
+begin()
+key("1", true)
+wait(0.3)
+assert(emotes.OpenEmoteWheel and game.State == "SelectEmote", "the wheel did not open")
+tap_key "F1"
+key("1", false)
+wait(0.3)
+check(ui.is_shown "ControlsWindow" and not emotes.OpenEmoteWheel and game.State == "Running",
+  "How to play over a wheel: shown " .. tostring(ui.is_shown "ControlsWindow") .. " in " .. game.State)
+tap_key "F1"
+check(not ui.is_shown "ControlsWindow" and time_scale() == 1 and steer.state() == "Walking", "How to play over a wheel left "
+  .. steer.state())
+
 assert(#leaks == 0, #leaks .. " leaks:\n" .. table.concat(leaks, "\n"))

@@ -9,6 +9,7 @@
 #include "game/camera/camera_controller.h"
 #include "game/console/debug_controller.h"
 #include "game/spider/body_movement.h"
+#include "game/wardrobe/emote_controller.h"
 #include "game/web/web_controller.h"
 
 namespace Scripts::Singletons {
@@ -237,6 +238,8 @@ void GameController::ShowControls() {
   // A respawn runs the clock for its fade and closes the window itself.
   if (state_ == GameState::Paused || state_ == GameState::Respawn) return;
   if (controlsMenu->ActiveSelf()) return CloseControls();
+  // An open emote wheel gives way, or letting go of its key behind the window would choose an emote.
+  if (state_ == GameState::SelectEmote) Emotes::EmoteController::Instance()->CancelEmote();
   Time::SetScale(0);
   SetActiveMenuWindow(MenuWindow::Controls);
 }
