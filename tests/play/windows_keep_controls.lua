@@ -125,6 +125,27 @@ check(not find("WebController").WebController.WebActive, "the trigger held throu
 pad("righttrigger", 0)
 wait(0.2)
 
+-- The right stick, pressed down while a window shows and still held when it closes, steps the zoom no further.
+local function view() return find("MainCamera").Camera.fieldOfView end
+for _, case in ipairs {
+  { "How to play, by the stick", function() tap_pad "leftstick" end, function() tap_pad "leftstick" end },
+  { "How to play, by B", function() tap_pad "leftstick" end, function() tap_pad "b" end },
+  { "the pause menu", function() tap_pad "start" end, function() tap_pad "b" end },
+} do
+  begin()
+  tap_pad "b" -- Takes up the gamepad, with nothing to cut.
+  wait(1)
+  local before = view()
+  case[2]()
+  pad("rightstick", 1)
+  wait(0.2)
+  case[3]()
+  wait(1.5)
+  check(view() == before, ("the right stick held through %s zoomed from %.0f to %.0f"):format(case[1], before, view()))
+  pad("rightstick", 0)
+  wait(0.2)
+end
+
 -- "How to play" over an open wheel: the wheel gives way, and letting go of its key behind the window chooses nothing.
 begin()
 key("1", true)

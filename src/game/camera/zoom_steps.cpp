@@ -22,7 +22,7 @@ void ZoomSteps::Take(const InputContext& context, float wheel, const VirtualCame
   const ZoomSteps before = *this;
   if (game.InputIsKeyboardMouse()) {
     value = glm::clamp(value - wheel, min, max);
-  } else if (context.ReadButton()) {
+  } else if (context.ReadButton() && !context.resumed) {  // Not a stick held down through a window.
     index = (index + 1) % kCount;
     value = Lerp(min, max, static_cast<float>(index) / (kCount - 1));
   }
