@@ -94,16 +94,17 @@ void TakeControls(std::vector<json>& entries, const OverrideChanges& changes, co
 }
 
 /// The saved text anew with these entries, beside the members that it holds besides its bindings, in their
-/// order and each as it was written. Bindings that don't read stood last, as far as anyone can tell.
+/// order and each as it was written. Bindings that don't read stood last, as far as anyone can tell. A member
+/// nested past all reason is left out, so that the text reads whole again: it is kept aside with the rest.
 std::string Written(const std::vector<json>& entries, std::string_view saved) {
   std::vector<std::string> members;
   std::optional<size_t> bindingsAt;
   ReadMembers(saved, [&](std::string key, std::string_view value) {
-    if (key != "bindings") {
+    if (key == "bindings") {
+      if (!bindingsAt) bindingsAt = members.size();
+    } else if (!NestsTooDeep(value)) {
       members.push_back(json(key).dump(-1, ' ', false, json::error_handler_t::replace) + ":" +
                         std::string(value));
-    } else if (!bindingsAt) {
-      bindingsAt = members.size();
     }
   });
   members.insert(members.begin() + static_cast<std::ptrdiff_t>(bindingsAt.value_or(members.size())),

@@ -28,8 +28,9 @@ using OverrideChanges = std::map<BindingKey, std::optional<std::string>>;
 OverrideChanges TakeChanges(Input& input);
 /// The saved JSON with the changes carried onto it. The entries of other bindings stay as they are, those of
 /// bindings that this game doesn't know too, and so do the members beside the bindings; of a text that is
-/// damaged, every entry and member that is still whole. A control that a change gives one binding is taken
-/// from every other binding of the same map, as a rebind in one game takes it.
+/// damaged, every entry and member that is still whole, but for a member nested past all reason. A control
+/// that a change gives one binding is taken from every other binding of the same map, as a rebind in one game
+/// takes it.
 std::string MergeOverrides(std::string_view json, const OverrideChanges& changes, const Defaults& defaults);
 
 }  // namespace Engine

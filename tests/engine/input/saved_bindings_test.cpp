@@ -7,6 +7,7 @@
 #include "engine/input/input_prompts.h"
 #include "engine/script/content.h"
 #include "engine/storage/key_value_file.h"
+#include "engine/storage/salvage.h"
 #include "tests/support/world_test.h"
 
 namespace Engine {
@@ -217,6 +218,19 @@ TEST_F(SavedBindings, BindingsNestedPastAllReasonAreDamaged) {
   const LogCapture log;
   Play([&](Input& input) { EXPECT_EQ(PathOf(input, "Player/Sprint"), "<Keyboard>/k"); });
   EXPECT_THAT(log.warnings, testing::Not(testing::Contains(testing::HasSubstr("damaged"))));
+
+  // A member beside them nested past all reason is kept only aside, so that their text reads whole again and
+  // the next rebinds set nothing more aside.
+  std::filesystem::remove(folder.Path() / "preferences.json");
+  KeyValueFile(folder.Path() / "preferences.json")
+      .Set("Button-Rebinds", R"({"version": )" + deep + R"(, "bindings": [)" + kSprintToK + "]}");
+  for (const char* key : {"<Keyboard>/J", "<Keyboard>/L"}) {
+    Play([&](Input& input) { Rebind(input, "Player/Jump", key); });
+  }
+  Play([&](Input& input) { EXPECT_EQ(PathOf(input, "Player/Jump"), "<Keyboard>/l"); });
+  EXPECT_THAT(Saved("Button-Rebinds.damaged-1"), testing::StartsWith(R"({"version": [[[)"));
+  EXPECT_TRUE(Saved("Button-Rebinds.damaged-2").empty());
+  EXPECT_FALSE(NestsTooDeep(Saved())) << Saved().size();
 }
 
 }  // namespace
