@@ -147,9 +147,12 @@ std::string KeyValueFile::JsonOf(const Item& item) { return TextOf(item); }
 KeyValueFile::Parsed KeyValueFile::Parse(const std::string& text) {
   Parsed parsed;
   parsed.damaged = !IsWholeObject(text);
-  ReadMembers(text, [&](std::string key, std::string_view value) {
-    parsed.items.insert_or_assign(std::move(key), ItemOf(value));
-  });
+  ReadMembers(
+      text,
+      [&](std::string key, std::string_view value) {
+        parsed.items.insert_or_assign(std::move(key), ItemOf(value));
+      },
+      !parsed.damaged);
   return parsed;
 }
 

@@ -53,7 +53,7 @@ size_t ValueEnd(std::string_view text, size_t at) {
 }
 
 /// Past the member `"key": value` that starts at `at`, or kNone when it doesn't read whole.
-size_t Member(std::string_view text, size_t at, const MemberReader& member) {
+size_t Member(std::string_view text, size_t at, const MemberReader& member, bool sound) {
   const size_t keyEnd = StringEnd(text, at);
   if (keyEnd == kNone) return kNone;
   nlohmann::json key = nlohmann::json::parse(text.begin() + at, text.begin() + keyEnd, nullptr, false);
@@ -65,7 +65,8 @@ size_t Member(std::string_view text, size_t at, const MemberReader& member) {
   const std::string_view value = text.substr(next, end - next);
   // What follows must end the member, or the value may be the start of something garbled.
   const size_t after = SkipSpace(text, end, " \t\r");
-  if (!IsJsonValue(value) || (after < text.size() && std::string_view(",}\n").find(text[after]) == kNone)) {
+  if ((!sound && !IsJsonValue(value)) ||
+      (after < text.size() && std::string_view(",}\n").find(text[after]) == kNone)) {
     return kNone;
   }
   member(key.get<std::string>(), value);
@@ -136,13 +137,13 @@ bool NestsTooDeep(std::string_view text) {
   return false;
 }
 
-void ReadMembers(std::string_view text, const MemberReader& member) {
+void ReadMembers(std::string_view text, const MemberReader& member, bool sound) {
   const size_t open = text.find('{');
   size_t at = open == kNone ? 0 : open + 1;
   while (at != kNone) {
     at = SkipSpace(text, at);
     if (at == text.size()) return;
-    const size_t end = text[at] == '"' ? Member(text, at, member) : kNone;
+    const size_t end = text[at] == '"' ? Member(text, at, member, sound) : kNone;
     at = end != kNone ? end : NextMember(text, at);
   }
 }

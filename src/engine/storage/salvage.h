@@ -22,7 +22,8 @@ using MemberReader = std::function<void(std::string key, std::string_view value)
 /// Gives each member of a JSON object, in order, with a list or an object as one value. Of a damaged object
 /// it gives every member that still reads whole, in any layout: cut short, with any line ends, or on one
 /// line. Past a member that doesn't read, it goes on at the next comma or line end outside every list and
-/// object, so that it never takes a member of a nested object for one of the file's own.
-void ReadMembers(std::string_view text, const MemberReader& member);
+/// object, so that it never takes a member of a nested object for one of the file's own. `sound` says that
+/// the text is known to be one sound JSON value, so that no value needs reading again to tell.
+void ReadMembers(std::string_view text, const MemberReader& member, bool sound = false);
 
 }  // namespace Engine
