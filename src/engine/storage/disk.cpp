@@ -133,10 +133,11 @@ FileContents ReadStoredFile(const fs::path& path) {
     return {.kind = FileContents::Kind::Unreadable, .reason = std::strerror(errno)};
   if (!S_ISREG(status.st_mode))
     return {.kind = FileContents::Kind::NotAFile, .reason = "it is not a plain file"};
-  const std::string tooLarge = fmt::format("it is larger than {}", kMaxStoredFileSizeText);
-  if (static_cast<uintmax_t>(status.st_size) > kMaxStoredFileSize) {
-    return {.kind = FileContents::Kind::Unreadable, .reason = tooLarge};
-  }
+  const auto tooLarge = [] {
+    return FileContents{.kind = FileContents::Kind::Unreadable,
+                        .reason = fmt::format("it is larger than {} MiB", kMaxStoredFileMiB)};
+  };
+  if (static_cast<uintmax_t>(status.st_size) > kMaxStoredFileSize) return tooLarge();
   FileContents contents{.kind = FileContents::Kind::Text};
   char buffer[1 << 16];
   for (;;) {
@@ -145,9 +146,7 @@ FileContents ReadStoredFile(const fs::path& path) {
     if (count < 0) return {.kind = FileContents::Kind::Unreadable, .reason = std::strerror(errno)};
     if (count == 0) return contents;
     // A file that grows while it is read is capped all the same.
-    if (contents.text.size() + static_cast<size_t>(count) > kMaxStoredFileSize) {
-      return {.kind = FileContents::Kind::Unreadable, .reason = tooLarge};
-    }
+    if (contents.text.size() + static_cast<size_t>(count) > kMaxStoredFileSize) return tooLarge();
     contents.text.append(buffer, static_cast<size_t>(count));
   }
 }

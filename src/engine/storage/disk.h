@@ -8,11 +8,10 @@
 
 namespace Engine {
 
-/// The largest file that a store reads or writes, 64 MiB: thousands of times what a player's settings take.
+/// The largest file that a store reads or writes, in MiB: thousands of times what a player's settings take.
 /// A larger file is left alone, as one that can't be read.
-constexpr size_t kMaxStoredFileSize = 64 << 20;
-/// The same for the log.
-constexpr std::string_view kMaxStoredFileSizeText = "64 MiB";
+constexpr size_t kMaxStoredFileMiB = 64;
+constexpr size_t kMaxStoredFileSize = kMaxStoredFileMiB << 20;
 
 /// What was found at a path.
 struct FileContents {

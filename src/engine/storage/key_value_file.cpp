@@ -178,7 +178,7 @@ KeyValueFile::Stored KeyValueFile::ReadFromDisk() {
   };
   const std::string mended = Serialize(parsed.items);
   if (mended.size() > kMaxStoredFileSize) {
-    return leftAlone(fmt::format("what still reads of it is larger than {}", kMaxStoredFileSizeText));
+    return leftAlone(fmt::format("what still reads of it is larger than {} MiB", kMaxStoredFileMiB));
   }
   try {
     const SetAsideFile aside = SetAside(damaged, mended);
@@ -323,7 +323,7 @@ KeyValueFile::Outcome KeyValueFile::TryToWrite(std::chrono::milliseconds patienc
         return Outcome::Written;
       }
       // Never a file that the next start would refuse to read.
-      failure = fmt::format("it would grow larger than {}", kMaxStoredFileSizeText);
+      failure = fmt::format("it would grow larger than {} MiB", kMaxStoredFileMiB);
     } else {
       failure = "it can't be read: " + stored.problem;
     }
