@@ -7,6 +7,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/controls.h"
+#include "engine/storage/json_text.h"
 #include "engine/storage/salvage.h"
 
 namespace Engine {

@@ -9,6 +9,9 @@ namespace Engine {
 namespace {
 
 constexpr size_t kNone = std::string_view::npos;
+/// Levels of lists and objects. The game writes three; the JSON library overflows a thread's stack at some
+/// tens of thousands.
+constexpr size_t kDeepestNesting = 512;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -22,6 +25,13 @@ size_t DigitsEnd(std::string_view text, size_t at) {
 bool StandsAlone(std::string_view text, size_t at, size_t end) {
   return (at == 0 || std::string_view("[{,: \t\r\n").find(text[at - 1]) != kNone) &&
          (end == text.size() || std::string_view("]}, \t\r\n").find(text[end]) != kNone);
+}
+
+/// At the closing quote of the string that opens at `at`, or at the end of a text that cuts it short.
+size_t StringClose(std::string_view text, size_t at) {
+  size_t i = at + 1;
+  for (; i < text.size() && text[i] != '"'; ++i) i += text[i] == '\\';
+  return i;
 }
 
 }  // namespace
@@ -47,13 +57,27 @@ bool IsJsonValue(std::string_view text) {
   std::string plain(text);
   for (size_t i = 0; i < plain.size(); ++i) {
     if (plain[i] == '"') {
-      for (++i; i < plain.size() && plain[i] != '"'; ++i) i += plain[i] == '\\';
+      i = StringClose(plain, i);
     } else if (const size_t end = JsonNumberEnd(text, i); end != kNone && StandsAlone(text, i, end)) {
       plain.replace(i, end - i, "0" + std::string(end - i - 1, ' '));
       i = end - 1;
     }
   }
   return nlohmann::json::accept(plain);
+}
+
+bool NestsTooDeep(std::string_view text) {
+  size_t depth = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '"') {
+      i = StringClose(text, i);
+    } else if (text[i] == '{' || text[i] == '[') {
+      if (++depth > kDeepestNesting) return true;
+    } else if (text[i] == '}' || text[i] == ']') {
+      depth -= depth > 0;
+    }
+  }
+  return false;
 }
 
 std::optional<double> JsonNumber(std::string_view text) {

@@ -8,9 +8,6 @@ namespace Engine {
 namespace {
 
 constexpr size_t kNone = std::string_view::npos;
-/// Levels of lists and objects. The game writes three; the JSON library overflows a thread's stack at some
-/// tens of thousands.
-constexpr size_t kDeepestNesting = 512;
 
 /// Past the closing quote of the string that opens at `at`. A raw line end never stands inside a string,
 /// so a string cut short takes no other line with it.
@@ -116,25 +113,6 @@ size_t JsonValueEnd(std::string_view text, size_t at) {
   }
   const size_t end = text.find_first_of(" \t\r\n,}]", at);
   return end == at ? kNone : end;
-}
-
-bool NestsTooDeep(std::string_view text) {
-  size_t depth = 0;
-  bool inString = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      i += c == '\\';
-      inString = c != '"';
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '{' || c == '[') {
-      if (++depth > kDeepestNesting) return true;
-    } else if (c == '}' || c == ']') {
-      depth -= depth > 0;
-    }
-  }
-  return false;
 }
 
 void ReadMembers(std::string_view text, const MemberReader& member, bool sound) {

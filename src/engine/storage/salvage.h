@@ -11,11 +11,6 @@ namespace Engine {
 /// have shortened it.
 size_t JsonValueEnd(std::string_view text, size_t at);
 
-/// Whether the lists and objects of a JSON text, strings aside, nest deeper than any text that the game
-/// reads: far deeper than anything it writes, and shallow enough for the JSON library, which follows each
-/// level on the stack. Such a text counts as damaged.
-bool NestsTooDeep(std::string_view text);
-
 /// Gives the key and the text of a member's value, which reads as one JSON value.
 using MemberReader = std::function<void(std::string key, std::string_view value)>;
 

@@ -6,8 +6,8 @@
 #include "engine/input/input.h"
 #include "engine/input/input_prompts.h"
 #include "engine/script/content.h"
+#include "engine/storage/json_text.h"
 #include "engine/storage/key_value_file.h"
-#include "engine/storage/salvage.h"
 #include "tests/support/world_test.h"
 
 namespace Engine {
