@@ -26,6 +26,12 @@ size_t AllocatedBytes() {
 #endif
 }
 
+/// As Lua reads a condition: all but false and nil hold.
+bool Holds(const Function& condition) {
+  const Value answer = condition({});
+  return answer.If<bool>() ? *answer.If<bool>() : !answer.IsNil();
+}
+
 }  // namespace
 
 Playtest::Playtest(WorldOptions options, int framesPerSecond)
@@ -76,8 +82,7 @@ void Playtest::Wait(double seconds) {
 
 bool Playtest::WaitUntil(const Function& condition, double seconds) {
   for (long framesLeft = std::lround(seconds * framesPerSecond_);; --framesLeft) {
-    const Value answer = condition({});
-    if (answer.If<bool>() ? *answer.If<bool>() : !answer.IsNil()) return true;
+    if (Holds(condition)) return true;
     if (framesLeft <= 0) return false;
     RunFrame();
   }
@@ -89,8 +94,7 @@ bool Playtest::WaitForThread(const Function& condition, double seconds) {
   const std::chrono::duration<double> limit(seconds);
   const std::chrono::duration<double> frame(1.0 / framesPerSecond_);
   for (long frames = 1;; ++frames) {
-    const Value answer = condition({});
-    if (answer.If<bool>() ? *answer.If<bool>() : !answer.IsNil()) return true;
+    if (Holds(condition)) return true;
     if (Clock::now() - start >= limit) return false;
     std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(frame * frames));
     RunFrame();
