@@ -46,8 +46,8 @@ class GrassComputeScript : public Component {
   float bladeForwardAmount = 0.38f;
   float bladeCurveAmount = 2;
   float bottomWidth = 0.1f;
-  float windSpeed =
-      10;  ///< In steps of 0.025, the sway goes on without a seam when the shaders' clock wraps.
+  /// In steps of 0.025, so that the sway goes on without a seam when the shaders' clock wraps.
+  float windSpeed = 10;
   float windStrength = 0.05f;
   float affectRadius = 1.5f;
   float affectStrength = 1;
