@@ -43,13 +43,7 @@ assert(player.position:distance(from) > 1, "the spider stands still after the le
 -- A conversation keeps the screen to itself.
 begin "Workshop"
 local talk = service "DialogueSystem"
-local tilda = find("Tilda").position
-steer.walk_to(tilda + vec(8, 0, -3))
-wait_until(function()
-  steer.toward(tilda - player.position)
-  return talk.IsConversationActive
-end, 6, "Tilda to speak")
-steer.release()
+steer.walk_up_to("Tilda", vec(8, 0, -3))
 wait(0.2)
 open_and_close("Dialogue", false)
 assert(talk.IsConversationActive and ui.is_shown "NpcLine")

@@ -5,13 +5,7 @@ local talk
 
 -- Steps away from Tilda, and up to her again.
 local function visit_tilda()
-  local tilda = find("Tilda").position
-  steer.walk_to(tilda + vec(8, 0, -3))
-  wait_until(function()
-    steer.toward(tilda - steer.player().position)
-    return talk.IsConversationActive
-  end, 6, "Tilda to speak")
-  steer.release()
+  steer.walk_up_to("Tilda", vec(8, 0, -3))
   wait(0.1)
 end
 

@@ -17,13 +17,7 @@ local both = { keys, gamepad }
 
 local talk = service "DialogueSystem"
 local function talk_to_tilda()
-  local tilda = find("Tilda").position
-  steer.walk_to(tilda + vec(8, 0, -3))
-  wait_until(function()
-    steer.toward(tilda - player.position)
-    return talk.IsConversationActive
-  end, 6, "Tilda to speak")
-  steer.release()
+  steer.walk_up_to("Tilda", vec(8, 0, -3))
   wait(0.3)
 end
 -- To its end as a player with keys and a mouse goes, the last press of which ends it.

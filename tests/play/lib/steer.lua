@@ -92,6 +92,17 @@ function steer.walk_to(goal, options)
   if not options.keep_going then steer.release() end
 end
 
+--- Walks to `from` beside a character that speaks to whoever comes near, and on up to them until they do.
+function steer.walk_up_to(name, from)
+  local talk, at = service "DialogueSystem", find(name).position
+  steer.walk_to(at + from)
+  wait_until(function()
+    steer.toward(at - steer.player().position)
+    return talk.IsConversationActive
+  end, 6, name .. " to speak")
+  steer.release()
+end
+
 --- Walks through a list of points without stopping.
 function steer.follow(points, options)
   options = options or {}
