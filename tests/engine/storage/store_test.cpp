@@ -175,9 +175,10 @@ TEST_F(Saves, AFileOfAnyPlausibleSizeIsReadAndNoneLargerIsWritten) {
     fs::remove(real);
   }
 
-  // Just under the limit, changes that would grow it past are not written, and the end names them.
-  WriteLargeFile(file, kMaxStoredFileSize - 8, members);
-  const std::string nearly = ReadFile(file);
+  // At the limit, changes that would grow it past are not written, and the end names them. Every one of
+  // them grows the file, so none fits, however the store's thread splits them into writes.
+  WriteLargeFile(file, kMaxStoredFileSize, members);
+  const std::string atLimit = ReadFile(file);
   {
     const LogCapture log;
     Play([](SaveStore& store) {
@@ -188,7 +189,7 @@ TEST_F(Saves, AFileOfAnyPlausibleSizeIsReadAndNoneLargerIsWritten) {
     ASSERT_EQ(log.warnings.size(), 2u);
     EXPECT_THAT(log.warnings.back(), testing::HasSubstr("not saved: DialogueVolume, MasterVolume"));
   }
-  EXPECT_TRUE(ReadFile(file) == nearly);  // so the next start reads it as this one did
+  EXPECT_TRUE(ReadFile(file) == atLimit);  // so the next start reads it as this one did
 
   // Past the limit, the file is neither read, set aside nor written.
   WriteLargeFile(file, kMaxStoredFileSize + 1, members);
