@@ -36,12 +36,10 @@ std::string TextOf(const KeyValueFile::Item& item);
 KeyValueFile::Item NumberItem(std::string_view text) {
   const char* end = text.data() + text.size();
   std::int64_t whole = 0;
-  double number = 0;
   if (const auto read = std::from_chars(text.data(), end, whole); read.ec == std::errc() && read.ptr == end) {
     if (TextOf(whole) == text) return whole;
-  } else if (const auto read = std::from_chars(text.data(), end, number);
-             read.ec == std::errc() && read.ptr == end && TextOf(number) == text) {
-    return number;
+  } else if (const std::optional<double> number = JsonNumber(text); number && TextOf(*number) == text) {
+    return *number;
   }
   return KeyValueFile::Verbatim{std::string(text)};
 }
