@@ -108,10 +108,10 @@ void Input::Update() {
 void Input::Take(const Control& control, Vec2 value) {
   const bool presses =
       control.kind != ControlKind::Position && glm::length(value) > glm::length(ValueOf(control));
-  if (rebinding_ && presses && rebinding_->letsThrough && rebinding_->letsThrough(control)) CancelRebinding();
   if (rebinding_ && presses) {
-    OfferToRebinding(control, glm::length(value));
-    return;
+    const bool passes = rebinding_->letsThrough && rebinding_->letsThrough(control);
+    if (!passes) return OfferToRebinding(control, glm::length(value));
+    CancelRebinding();  // and the control works as it would without it
   }
   if (typing_ && WritesCharacter(control) && value.x > 0) return;
   if (ShowsUse(control, value)) SwitchScheme(control.device);
