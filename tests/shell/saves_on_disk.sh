@@ -24,7 +24,8 @@ mkdir fifo && mkfifo fifo/save.json
 told "$1" "A damaged save file was put aside. Everything in it that could still be read is kept." fifo
 [ -p fifo/save.json.damaged-1 ] && [ -f fifo/save.json ] && ! [ -L fifo/save.json ]
 
-mkdir damaged && printf '{\n  "Language": 15,\n  "MasterVolume": 0.25,\n  "Music' >damaged/save.json
+damaged='{\n  "Language": 15,\n  "MasterVolume": 0.25,\n  "Music'
+mkdir damaged && printf "$damaged" >damaged/save.json
 told "$1" "Eine beschädigte Speicherdatei wurde beiseitegelegt. Alles, was sich darin noch lesen ließ, bleibt erhalten." damaged
 grep -q '"Language": 15' damaged/save.json
 
@@ -38,7 +39,7 @@ told "$1" "Your settings can't be saved: the saves folder can't be written to." 
 # So too where the file system makes no hard links, and the damaged file is copied aside.
 echo 'wait(0.1)' >quit.lua
 while read -r -a steps; do
-  rm -rf killed && mkdir killed && printf '{\n  "Language": 15,\n  "MasterVolume": 0.25,\n  "Music' >killed/save.json
+  rm -rf killed && mkdir killed && printf "$damaged" >killed/save.json
   ASAN_OPTIONS=detect_leaks=0 strace -f -o /dev/null "${steps[@]}" "$1/playtest" quit.lua --saves killed \
     </dev/null 2>/dev/null &
   status=0 && wait $! || status=$?
@@ -56,7 +57,6 @@ done <<'STEPS'
 STEPS
 told "$1" "Eine beschädigte Speicherdatei wurde beiseitegelegt. Alles, was sich darin noch lesen ließ, bleibt erhalten." killed
 
-damaged='{\n  "Language": 15,\n  "MasterVolume": 0.25,\n  "Music'
 # traced FOLDER SCRIPT STEPS...: plays the script on the saves folder with the system calls failing as told.
 traced() {
   local folder=$1 script=$2
